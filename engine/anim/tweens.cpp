@@ -1,0 +1,120 @@
+#include "engine/anim/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+double arcY(const ArcOptions& arc, double s) {
+    const double d = arc.to.y - arc.from.y;
+    double h = arc.height;
+    if (d < 0) h -= d;
+    h = std::max(h, 0.0);
+    const double a = 2 * h + 2 * std::sqrt(std::max(h * h + h * d, 0.0));
+    const double b = a + d;
+    return arc.from.y - a * s + b * s * s;
+}
+
+TweenId Tweens::to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options) {
+    Running r{object, object.get(), {}, target, std::nullopt, std::max(options.timeMs, 0.0),
+              std::max(options.delayMs, 0.0), options.easing, std::move(options.onComplete), clock_.frame()};
+    return add(object, std::move(r));
+}
+
+TweenId Tweens::arc(const DisplayObjectPtr& object, ArcOptions options) {
+    Running r{object, object.get(), {}, {}, options, std::max(options.timeMs, 0.0), 0, Easing::Linear,
+              std::move(options.onComplete), clock_.frame()};
+    r.arc->onComplete = nullptr;
+    return add(object, std::move(r));
+}
+
+TweenId Tweens::add(const DisplayObjectPtr& object, Running running) {
+    if (!object) return {};
+    TweenId id{nextId_++};
+    running_.emplace(id.value, std::move(running));
+    return id;
+}
+
+void Tweens::pause(TweenId id) {
+    auto it = running_.find(id.value);
+    if (it != running_.end()) it->second.paused = true;
+}
+
+void Tweens::resume(TweenId id) {
+    auto it = running_.find(id.value);
+    if (it == running_.end() || !it->second.paused) return;
+    it->second.paused = false;
+    it->second.lastNow = clock_.now();  // paused time does not count
+}
+
+void Tweens::cancel(TweenId id) { running_.erase(id.value); }
+
+void Tweens::pauseAll(const DisplayObject& object) {
+    for (auto& [id, r] : running_)
+        if (r.key == &object) pause({id});
+}
+
+void Tweens::resumeAll(const DisplayObject& object) {
+    for (auto& [id, r] : running_)
+        if (r.key == &object) resume({id});
+}
+
+void Tweens::cancelAll(const DisplayObject& object) {
+    std::erase_if(running_, [&](const auto& entry) { return entry.second.key == &object; });
+}
+
+void Tweens::apply(Running& r, DisplayObject& o, double progress) {
+    if (r.arc) {
+        o.x = r.arc->from.x + (r.arc->to.x - r.arc->from.x) * progress;
+        o.y = progress >= 1 ? r.arc->to.y : arcY(*r.arc, progress);
+        return;
+    }
+    const double eased = progress >= 1 ? 1 : ease(r.easing, progress);
+    for (const Property& p : r.properties) o.*p.field = p.from + (p.to - p.from) * eased;
+}
+
+void Tweens::update() {
+    const double now = clock_.now();
+    const long frame = clock_.frame();
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, r] : running_) ids.push_back(id);
+
+    for (std::uint64_t id : ids) {
+        auto it = running_.find(id);
+        if (it == running_.end()) continue;  // cancelled by an earlier completion
+        Running& r = it->second;
+        auto object = r.object.lock();
+        if (!object || object->isRemoved()) {
+            running_.erase(it);
+            continue;
+        }
+        if (r.paused || frame <= r.madeInFrame) continue;
+        if (!r.started) {
+            r.started = true;
+            r.lastNow = now;
+        } else {
+            r.elapsed += now - r.lastNow;
+            r.lastNow = now;
+        }
+        if (r.elapsed < r.delayMs) continue;
+        if (r.properties.empty() && !r.arc) {
+            // Start values are read when the tween really starts, so chained
+            // tweens pick up where the previous one left the object.
+            const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
+                {&r.target.x, &DisplayObject::x},           {&r.target.y, &DisplayObject::y},
+                {&r.target.xScale, &DisplayObject::xScale}, {&r.target.yScale, &DisplayObject::yScale},
+                {&r.target.rotation, &DisplayObject::rotation}, {&r.target.alpha, &DisplayObject::alpha}};
+            for (const auto& [value, field] : fields)
+                if (*value) r.properties.push_back({field, (*object).*field, **value});
+        }
+        const double progress = r.timeMs <= 0 ? 1 : std::min((r.elapsed - r.delayMs) / r.timeMs, 1.0);
+        apply(r, *object, progress);
+        if (progress < 1) continue;
+        auto done = std::move(r.onComplete);
+        running_.erase(it);
+        if (done) done();
+    }
+}
+
+}  // namespace engine

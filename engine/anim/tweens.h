@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/anim/easing.h"
+#include "engine/core/clock.h"
+#include "engine/display/display_object.h"
+
+namespace engine {
+
+struct TweenId {
+    std::uint64_t value = 0;
+    explicit operator bool() const { return value != 0; }
+    bool operator==(const TweenId&) const = default;
+};
+
+/// The values a tween moves its object to; unset fields are left alone.
+struct TweenTo {
+    std::optional<double> x, y, xScale, yScale, rotation, alpha;
+};
+
+struct TweenOptions {
+    double timeMs = 500;
+    double delayMs = 0;
+    Easing easing = Easing::Linear;
+    /// Runs once the object has its end values (not when cancelled or when
+    /// the object is gone).
+    std::function<void()> onComplete;
+};
+
+/// A throw under constant gravity from `from` to `to` that rises `height`
+/// above `from` on the way, in `timeMs`. x moves at constant speed.
+struct ArcOptions {
+    Point from;
+    Point to;
+    double height = 0;
+    double timeMs = 1000;
+    std::function<void()> onComplete;
+};
+
+/// The y of an arc at progress s (0..1): y = from.y - a*s + b*s^2 with the
+/// apex raised so the path still reaches a target above the start.
+double arcY(const ArcOptions& arc, double s);
+
+/// Tweens and arcs of display objects, on the virtual clock. Each starts
+/// its own clock on the first frame after it was made; an object that has
+/// been removed (or freed) silently drops its animations.
+class Tweens {
+public:
+    explicit Tweens(const Clock& clock) : clock_(clock) {}
+
+    TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options);
+    TweenId arc(const DisplayObjectPtr& object, ArcOptions options);
+
+    void pause(TweenId id);
+    void resume(TweenId id);
+    /// Stops for good, without completion.
+    void cancel(TweenId id);
+    void pauseAll(const DisplayObject& object);
+    void resumeAll(const DisplayObject& object);
+    void cancelAll(const DisplayObject& object);
+
+    bool isActive(TweenId id) const { return running_.count(id.value) != 0; }
+    std::size_t activeCount() const { return running_.size(); }
+
+    /// Moves every running animation to the clock's time; called once a frame.
+    void update();
+
+private:
+    struct Property {
+        double DisplayObject::*field;
+        double from;
+        double to;
+    };
+    struct Running {
+        DisplayObjectRef object;
+        const DisplayObject* key;
+        std::vector<Property> properties;  // filled when the tween starts
+        TweenTo target;
+        std::optional<ArcOptions> arc;
+        double timeMs;
+        double delayMs;
+        Easing easing;
+        std::function<void()> onComplete;
+        long madeInFrame;
+        bool started = false;
+        double elapsed = 0;  // ms since the clock started, delay included
+        double lastNow = 0;
+        bool paused = false;
+    };
+    TweenId add(const DisplayObjectPtr& object, Running running);
+    static void apply(Running& r, DisplayObject& o, double progress);
+
+    const Clock& clock_;
+    std::uint64_t nextId_ = 1;
+    std::map<std::uint64_t, Running> running_;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/app/app.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/script/script_runner.h"
+
+namespace engine {
+
+namespace {
+
+// Real time may jump (a breakpoint, a slow frame); at most this much of it
+// is caught up at once.
+constexpr double MAX_CATCH_UP_MS = 250;
+
+std::uint64_t wallClockSeed() {
+    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+RunOptions parseRunOptions(std::vector<std::string>& args) {
+    RunOptions options;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (a == "--script" || a == "--seed" || a == "--demo") {
+            if (!hasValue) {
+                log::notice("OPTIONS", a + " needs a value");
+                continue;
+            }
+            const std::string& v = args[++i];
+            if (a == "--script") {
+                options.script = v;
+            } else if (a == "--demo") {
+                options.demo = v;
+            } else {
+                char* end = nullptr;
+                const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0')
+                    log::notice("OPTIONS", "--seed needs a whole number, not '" + v + "'");
+                else
+                    options.seed = seed;
+            }
+        } else {
+            rest.push_back(a);
+        }
+    }
+    args = rest;
+    return options;
+}
+
+App::App(const AppConfig& config, const RunOptions& options)
+    : config_(config), options_(options), random_(options.seed.value_or(wallClockSeed())) {
+    // A script run is always headless: it needs no window and steps the clock itself.
+    if (options_.script) options_.headless = true;
+    if (!options_.headless) {
+        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen}, config_.resourcesDir);
+        if (!backend_) log::notice("WINDOW", "no window could be opened; running headless");
+    }
+    if (!backend_) {
+        options_.headless = true;
+        backend_ = makeHeadlessBackend(config_.contentSize, config_.resourcesDir);
+    }
+    display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
+    overlay_ = Group::create();
+    touches_ = std::make_unique<TouchRouter>(clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true},
+                                                                                   {&display_->stage(), false}});
+    alerts_ = std::make_unique<Alerts>(*display_, *overlay_);
+}
+
+App::~App() {
+    finish();
+    // Display objects hold textures of the backend: they go first.
+    alerts_.reset();
+    touches_.reset();
+    overlay_.reset();
+    display_.reset();
+    backend_.reset();
+}
+
+ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
+    return Button::create(*display_, *touches_, parent, std::move(options));
+}
+
+void App::runFrame(double dtMs) {
+    clock_.beginFrame(dtMs);
+    timers_.runDue();
+    tweens_.update();
+    frames_.dispatch(dtMs);
+    display_->update(dtMs);
+}
+
+void App::advance(double ms) {
+    const int frames = int(std::ceil(ms / FRAME_MS - 1e-9));
+    for (int i = 0; i < frames; ++i) runFrame(FRAME_MS);
+}
+
+void App::onTouch(TouchPhase phase, int id, Point content) { touches_->touch(phase, id, content); }
+
+void App::onKey(const KeyEvent& event) { keys_.dispatch(event); }
+
+int App::run() {
+    int code = 0;
+    if (options_.script) {
+        code = ScriptRunner(*this).runFile(*options_.script);
+    } else if (options_.headless) {
+        while (!exitRequested_) runFrame(FRAME_MS);
+    } else {
+        code = runWindow();
+    }
+    finish();
+    return code;
+}
+
+int App::runWindow() {
+    double last = backend_->realTimeMs();
+    double owed = 0;
+    while (!exitRequested_) {
+        backend_->pollEvents(*this);
+        const double now = backend_->realTimeMs();
+        // A minimised game stands still, as a phone app in the background does.
+        if (!suspended_) owed = std::min(owed + (now - last), MAX_CATCH_UP_MS);
+        last = now;
+        while (owed >= FRAME_MS && !exitRequested_) {
+            runFrame(FRAME_MS);
+            owed -= FRAME_MS;
+        }
+        backend_->present(*display_, *overlay_);
+    }
+    return 0;
+}
+
+void App::finish() {
+    if (finished_) return;
+    finished_ = true;
+    for (auto& fn : exitListeners_) fn();
+    scenes_.shutdown();
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/tweens.h"
+#include "engine/backend/backend.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame_listeners.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/display/display.h"
+#include "engine/input/keys.h"
+#include "engine/input/touch_router.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/alert.h"
+#include "engine/ui/button.h"
+
+namespace engine {
+
+/// What the game tells the engine about itself.
+struct AppConfig {
+    std::string title = "Game";
+    Size contentSize{960, 1280};
+    /// The built-in resource folder (overridden by --resources).
+    std::string resourcesDir;
+};
+
+/// How this run was started (from the command line, or set by a test).
+struct RunOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    std::optional<std::string> script;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> demo;
+};
+
+/// Reads the engine's options (--headless, --fullscreen, --script FILE,
+/// --seed N, --demo NAME) out of `args`, leaving what it does not know.
+/// Malformed values print a line and are skipped.
+RunOptions parseRunOptions(std::vector<std::string>& args);
+
+/// One run of the game: the clock, timers, display, input, scenes and the
+/// rest, delivered one at a time from the frame loop.
+class App : private BackendEvents {
+public:
+    App(const AppConfig& config, const RunOptions& options);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const Clock& clock() const { return clock_; }
+    Scheduler& timers() { return timers_; }
+    FrameListeners& frames() { return frames_; }
+    Random& random() { return random_; }
+    Display& display() { return *display_; }
+    TouchRouter& touches() { return *touches_; }
+    KeyListeners& keys() { return keys_; }
+    Tweens& tweens() { return tweens_; }
+    Alerts& alerts() { return *alerts_; }
+    SceneManager& scenes() { return scenes_; }
+    Backend& backend() { return *backend_; }
+    const RunOptions& options() const { return options_; }
+    const AppConfig& config() const { return config_; }
+
+    /// A two-picture push button on `parent` (the stage when null).
+    ButtonPtr newButton(Group* parent, ButtonOptions options);
+
+    /// Runs one frame of `dtMs`: HTTP completions, due timers, tweens, frame
+    /// listeners, sprites. The backends call it; so do tests.
+    void runFrame(double dtMs = FRAME_MS);
+    /// Runs whole frames until `ms` have passed.
+    void advance(double ms);
+
+    /// Input as if from the backend, in content coordinates.
+    void touch(TouchPhase phase, int id, Point content) { onTouch(phase, id, content); }
+    void key(const KeyEvent& event) { onKey(event); }
+
+    /// Asks the run to end after this frame.
+    void requestExit() { exitRequested_ = true; }
+    bool exitRequested() const { return exitRequested_; }
+    /// Runs once when the run ends, before the loop returns (also when the
+    /// window is closed or a script ends).
+    void addExitListener(std::function<void()> fn) { exitListeners_.push_back(std::move(fn)); }
+
+    /// Runs the game until it asks to end (or the script is done); returns
+    /// the process exit code.
+    int run();
+    /// Delivers the exit event and ends every scene; run() calls it, a test
+    /// may too. Only the first call does anything.
+    void finish();
+
+    /// Draws the current screen to a PNG file.
+    bool screenshot(const std::string& file) { return backend_->screenshot(*display_, *overlay_, file); }
+    /// The groups drawn above the stage (alerts).
+    Group& overlay() { return *overlay_; }
+
+private:
+    void onTouch(TouchPhase phase, int id, Point content) override;
+    void onKey(const KeyEvent& event) override;
+    void onQuit() override { requestExit(); }
+    void onSuspend(bool suspended) override { suspended_ = suspended; }
+    int runWindow();
+
+    AppConfig config_;
+    RunOptions options_;
+    Clock clock_;
+    Scheduler timers_{clock_};
+    FrameListeners frames_;
+    Random random_;
+    KeyListeners keys_;
+    Tweens tweens_{clock_};
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Display> display_;
+    GroupPtr overlay_;
+    std::unique_ptr<TouchRouter> touches_;
+    std::unique_ptr<Alerts> alerts_;
+    SceneManager scenes_;
+    std::vector<std::function<void()>> exitListeners_;
+    bool exitRequested_ = false;
+    bool suspended_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace engine

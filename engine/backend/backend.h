@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/display.h"
+#include "engine/input/keys.h"
+#include "engine/input/touch_event.h"
+
+namespace engine {
+
+/// What a backend reports to the app between frames.
+class BackendEvents {
+public:
+    virtual ~BackendEvents() = default;
+    /// A finger (or the mouse) in content coordinates.
+    virtual void onTouch(TouchPhase phase, int id, Point content) = 0;
+    virtual void onKey(const KeyEvent& event) = 0;
+    /// The window was closed.
+    virtual void onQuit() = 0;
+    /// The window was minimised (true) or restored (false).
+    virtual void onSuspend(bool suspended) = 0;
+};
+
+/// The seam between the app and the platform: a window, or no window.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool isHeadless() const = 0;
+    virtual TextureSource& textures() = 0;
+    /// Delivers the events that arrived since the last call.
+    virtual void pollEvents(BackendEvents& sink) = 0;
+    /// Milliseconds of real time since some fixed moment.
+    virtual double realTimeMs() const = 0;
+    /// Shows the stage and the overlay above it (nothing without a window).
+    virtual void present(const Display& display, const Group& overlay) = 0;
+    /// Draws the stage and overlay into a PNG file; false with a printed line
+    /// when it cannot be written.
+    virtual bool screenshot(const Display& display, const Group& overlay, const std::string& file) = 0;
+    /// Left and top edge of the visible screen in content units (negative
+    /// when the window is wider or taller than the content, zero otherwise).
+    virtual Point screenOrigin() const = 0;
+};
+
+struct WindowOptions {
+    std::string title;
+    Size content;
+    bool fullscreen = false;
+};
+
+/// A resizable window with the content scaled "zoomEven" into it: one
+/// uniform scale that fills the window, the overflow cropped.
+std::unique_ptr<Backend> makeWindowBackend(const WindowOptions& options, const std::string& resources);
+/// No window: frames are stepped by the app; pictures are drawn in software
+/// only when a screenshot is asked for.
+std::unique_ptr<Backend> makeHeadlessBackend(Size content, const std::string& resources);
+
+/// The zoomEven fit of `content` into a `window`: scale and offset in pixels.
+struct ZoomEven {
+    double scale = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+};
+ZoomEven zoomEven(Size content, Size window);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+// Pieces the window and headless backends share.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/backend/sdl_canvas.h"
+#include "engine/display/display.h"
+
+namespace engine::sdl {
+
+/// Clears the target and draws the stage, then the overlay, through `toTarget`.
+void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay,
+             const Affine& toTarget);
+
+/// Our name of an SDL key: "back" for Escape, Backspace and the Android back
+/// key; otherwise SDL's name in lower case.
+std::string keyName(SDL_Keycode key);
+
+/// Starts SDL subsystems (and the picture loaders) for as long as it lives.
+class Init {
+public:
+    explicit Init(Uint32 flags);
+    ~Init();
+    Init(const Init&) = delete;
+    Init& operator=(const Init&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    Uint32 flags_;
+    bool ok_;
+};
+
+}  // namespace engine::sdl

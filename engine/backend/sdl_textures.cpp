@@ -1,0 +1,101 @@
+#include "engine/backend/sdl_textures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+SdlTextures::SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources)
+    : renderer_(renderer), resources_(std::move(resources)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) log::notice("TEXT", std::string("cannot start fonts: ") + TTF_GetError());
+}
+
+SdlTextures::~SdlTextures() {
+    for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
+    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlTextures::get(std::uint32_t id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+Texture SdlTextures::keep(SDL_Texture* texture) {
+    if (!texture) return {};
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const std::uint32_t id = nextId_++;
+    textures_[id] = texture;
+    return {id, w, h};
+}
+
+Texture SdlTextures::image(const std::string& path) {
+    auto it = images_.find(path);
+    if (it != images_.end()) return it->second;
+    const std::string file = (resources_ / path).string();
+    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
+    if (!texture) log::notice("IMAGE", "cannot load '" + path + "': " + IMG_GetError());
+    // A missing picture is remembered too, so it is reported once.
+    return images_[path] = keep(texture);
+}
+
+std::string SdlTextures::fontFile(const std::string& family) {
+    auto it = fontFiles_.find(family);
+    if (it != fontFiles_.end()) return it->second;
+    std::string file;
+    if (std::filesystem::exists(family)) {
+        file = family;
+    } else if (FcInit()) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) file = reinterpret_cast<char*>(path);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    if (file.empty()) log::notice("TEXT", "no font found for '" + family + "'");
+    return fontFiles_[family] = file;
+}
+
+Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
+    const int px = std::max(1, int(std::lround(style.fontSize)));
+    const auto key = std::make_tuple(style.font, px, style.wrapWidth, int(style.align), text);
+    auto cached = texts_.find(key);
+    if (cached != texts_.end()) return cached->second;
+
+    const std::string file = fontFile(style.font);
+    if (file.empty()) return texts_[key] = Texture{};
+    void*& slot = fonts_[{file, px}];
+    if (!slot) slot = TTF_OpenFont(file.c_str(), px);
+    TTF_Font* font = static_cast<TTF_Font*>(slot);
+    if (!font) {
+        log::notice("TEXT", "cannot open font '" + file + "': " + TTF_GetError());
+        return texts_[key] = Texture{};
+    }
+    TTF_SetFontWrappedAlign(font, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                          Uint32(std::max(0.0, std::round(style.wrapWidth))));
+    if (!surface) {
+        log::notice("TEXT", std::string("cannot set text: ") + TTF_GetError());
+        return texts_[key] = Texture{};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return texts_[key] = keep(texture);
+}
+
+}  // namespace engine

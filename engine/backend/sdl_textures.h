@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/display/canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// Pictures and texts as textures of one SDL renderer. Pictures are read
+/// from the resource folder once per path; texts are set once per distinct
+/// font, size and words.
+class SdlTextures : public TextureSource {
+public:
+    SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources);
+    ~SdlTextures() override;
+    SdlTextures(const SdlTextures&) = delete;
+    SdlTextures& operator=(const SdlTextures&) = delete;
+
+    Texture image(const std::string& path) override;
+    Texture text(const TextStyle& style, const std::string& text) override;
+    /// The SDL texture behind an id, or null.
+    SDL_Texture* get(std::uint32_t id) const;
+
+private:
+    Texture keep(SDL_Texture* texture);
+    std::string fontFile(const std::string& family);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path resources_;
+    std::map<std::uint32_t, SDL_Texture*> textures_;
+    std::map<std::string, Texture> images_;
+    std::map<std::tuple<std::string, int, double, int, std::string>, Texture> texts_;
+    std::map<std::string, std::string> fontFiles_;
+    std::map<std::pair<std::string, int>, void*> fonts_;  // TTF_Font*
+    std::uint32_t nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include <SDL_image.h>
+
+#include <map>
+
+#include "engine/backend/backend.h"
+#include "engine/backend/sdl_common.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int MOUSE_TOUCH_ID = 0;
+
+class WindowBackend : public Backend {
+public:
+    WindowBackend(const WindowOptions& options, const std::string& resources)
+        : init_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), content_(options.content) {
+        // A portrait window that fits the screen.
+        SDL_Rect usable{0, 0, 960, 1280};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const double fit = std::min(1.0, 0.9 * usable.h / content_.height);
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   int(content_.width * fit), int(content_.height * fit), flags);
+        if (!window_) {
+            log::notice("WINDOW", std::string("cannot open: ") + SDL_GetError());
+            return;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        textures_ = std::make_unique<SdlTextures>(renderer_, resources);
+        canvas_ = std::make_unique<SdlCanvas>(renderer_, *textures_);
+    }
+
+    ~WindowBackend() override {
+        canvas_.reset();
+        textures_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool isHeadless() const override { return false; }
+    TextureSource& textures() override { return *textures_; }
+    double realTimeMs() const override { return double(SDL_GetTicks64()); }
+
+    void pollEvents(BackendEvents& sink) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: sink.onQuit(); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) sink.onSuspend(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) sink.onSuspend(false);
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    sink.onTouch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                                 MOUSE_TOUCH_ID, toContent(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+                    sink.onTouch(TouchPhase::Moved, MOUSE_TOUCH_ID, toContent(e.motion.x, e.motion.y));
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int w = 0, h = 0;
+                    SDL_GetWindowSize(window_, &w, &h);
+                    const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                             : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                      : TouchPhase::Moved;
+                    sink.onTouch(phase, fingerId(e.tfinger.fingerId, phase),
+                                 toContent(int(e.tfinger.x * w), int(e.tfinger.y * h)));
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP:
+                    if (e.key.repeat) break;
+                    sink.onKey({sdl::keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN ? "down" : "up"});
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    void present(const Display& display, const Group& overlay) override {
+        sdl::drawAll(renderer_, *canvas_, display, overlay, toPixels());
+        SDL_RenderPresent(renderer_);
+    }
+
+    bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
+        sdl::drawAll(renderer_, *canvas_, display, overlay, toPixels());
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, file.c_str()) == 0;
+        if (!ok) log::notice("SCREENSHOT", "cannot write '" + file + "': " + SDL_GetError());
+        SDL_FreeSurface(shot);
+        SDL_RenderPresent(renderer_);
+        return ok;
+    }
+
+    Point screenOrigin() const override {
+        const ZoomEven z = fit();
+        return {-z.offsetX / z.scale, -z.offsetY / z.scale};
+    }
+
+private:
+    // The fit in renderer pixels (which differ from window points on high-DPI screens).
+    ZoomEven fit() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return zoomEven(content_, {double(w), double(h)});
+    }
+    Affine toPixels() const {
+        const ZoomEven z = fit();
+        return {z.scale, 0, 0, z.scale, z.offsetX, z.offsetY};
+    }
+    Point toContent(int windowX, int windowY) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        const ZoomEven z = fit();
+        const double px = windowX * double(pw) / ww, py = windowY * double(ph) / wh;
+        return {(px - z.offsetX) / z.scale, (py - z.offsetY) / z.scale};
+    }
+    // Small ids for fingers, from 1 (the mouse is 0), freed when lifted.
+    int fingerId(SDL_FingerID finger, TouchPhase phase) {
+        auto it = fingers_.find(finger);
+        int id;
+        if (it == fingers_.end()) {
+            id = 1;
+            for (bool taken = true; taken; ) {
+                taken = false;
+                for (const auto& [f, used] : fingers_) taken = taken || used == id;
+                if (taken) ++id;
+            }
+            fingers_[finger] = id;
+        } else {
+            id = it->second;
+        }
+        if (phase == TouchPhase::Ended) fingers_.erase(finger);
+        return id;
+    }
+
+    sdl::Init init_;
+    Size content_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextures> textures_;
+    std::unique_ptr<SdlCanvas> canvas_;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeWindowBackend(const WindowOptions& options, const std::string& resources) {
+    auto backend = std::make_unique<WindowBackend>(options, resources);
+    if (!backend->isOpen()) return nullptr;
+    return backend;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/display/geometry.h"
+
+namespace engine {
+
+/// A picture the backend has loaded. An invalid texture (id 0) draws nothing.
+struct Texture {
+    std::uint32_t id = 0;
+    int width = 0;
+    int height = 0;
+    bool isValid() const { return id != 0; }
+};
+
+enum class TextAlign { Left, Center, Right };
+
+/// How a text is set. The font is a family name ("Helvetica") resolved by
+/// the system's font matching, or a font file path.
+struct TextStyle {
+    std::string font = "Helvetica";
+    double fontSize = 24;
+    /// Lines wider than this wrap (0: one line per line break).
+    double wrapWidth = 0;
+    TextAlign align = TextAlign::Center;
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// Where display objects draw: the window, or the headless backend's
+/// picture. Coordinates are the target's pixels.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    /// Draws the `src` pixel box of `texture` onto the quad whose corners are
+    /// the box's top-left, top-right, bottom-right and bottom-left; any
+    /// affine transform (mirroring, rotation) is just another quad.
+    virtual void drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad,
+                             Color tint) = 0;
+    /// Fills triangles, three points each.
+    virtual void fillTriangles(const std::vector<Point>& points, Color color) = 0;
+};
+
+/// Loads pictures and sets texts into textures, once per distinct input.
+class TextureSource {
+public:
+    virtual ~TextureSource() = default;
+    /// The picture at `path` inside the resource folder; an invalid texture,
+    /// with one printed line, when it cannot be read.
+    virtual Texture image(const std::string& path) = 0;
+    /// `text` set in white in `style`; tinted when drawn.
+    virtual Texture text(const TextStyle& style, const std::string& text) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/display/display_object.h"
+
+namespace engine {
+
+class App;
+
+/// Plays a script of input and expectations against a running app, for QA
+/// and demos. One command a line; '#' starts a comment:
+///
+///   wait MS                      advance the clock by MS in whole frames
+///   tap|press|release TARGET     a finger at the centre of the target
+///   drag TARGET X Y [MS]         from the target to content point X Y
+///   touch PHASE X Y [ID]         one raw finger event
+///   key NAME                     a key going down and up
+///   alert N                      answer the open alert with button N
+///   expect ...                   see ScriptRunner::expect
+///   goto SCENE [key=value ...]   switch scenes directly
+///   dump | screenshot FILE | print TEXT
+///
+/// A TARGET is a tag or '@' and a picture path; it names the topmost shown
+/// object that has it. A failed expectation or a missing target prints
+/// "FAIL line N: ..." and the run goes on; the run ends with the line
+/// "N passed, M failed".
+class ScriptRunner {
+public:
+    explicit ScriptRunner(App& app);
+
+    /// Runs the script in `file`; returns 0 when nothing failed, 1 otherwise.
+    int runFile(const std::string& file);
+    /// Runs the lines of a script; same result as runFile.
+    int runLines(const std::vector<std::string>& lines);
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+private:
+    void runLine(const std::vector<std::string>& words, const std::string& rest);
+    void expect(const std::vector<std::string>& words, const std::string& rest);
+    void check(bool ok, const std::string& what);
+    void fail(const std::string& what);
+    DisplayObjectPtr target(const std::string& name);
+    std::vector<DisplayObjectPtr> allWithTag(const std::string& name);
+    Point centreOf(const DisplayObjectPtr& object) const;
+    void dump();
+
+    App& app_;
+    log::Capture printed_{false};
+    std::size_t printedChecked_ = 0;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+}  // namespace engine

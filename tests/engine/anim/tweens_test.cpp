@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "test_app.h"
+
+namespace engine {
+namespace {
+
+struct TweensTest : ::testing::Test {
+    std::unique_ptr<App> app = testing::makeTestApp();
+    RectPtr box = app->display().newRect(nullptr, 10, 10);
+};
+
+TEST(EasingTest, EndsAndMiddles) {
+    for (Easing e : {Easing::Linear, Easing::InQuad, Easing::OutQuad, Easing::InOutQuad, Easing::InCubic,
+                     Easing::OutCubic, Easing::InOutCubic, Easing::OutBack, Easing::OutElastic}) {
+        EXPECT_NEAR(ease(e, 0), 0, 1e-9);
+        EXPECT_NEAR(ease(e, 1), 1, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(ease(Easing::Linear, 0.25), 0.25);
+    EXPECT_DOUBLE_EQ(ease(Easing::InQuad, 0.5), 0.25);
+    EXPECT_DOUBLE_EQ(ease(Easing::OutQuad, 0.5), 0.75);
+    EXPECT_DOUBLE_EQ(ease(Easing::InOutQuad, 0.25), 0.125);
+    EXPECT_DOUBLE_EQ(ease(Easing::InOutQuad, 0.75), 0.875);
+}
+
+TEST_F(TweensTest, MovesEveryPropertyAndCompletesOnce) {
+    int done = 0;
+    box->alpha = 0;
+    app->tweens().to(box, {.x = 100, .y = 50, .xScale = 2, .yScale = 3, .rotation = 90, .alpha = 1},
+                     {.timeMs = 1000, .easing = Easing::Linear, .onComplete = [&] { ++done; }});
+    app->runFrame();  // the tween's clock starts on the frame after it was made
+    app->advance(500);
+    EXPECT_NEAR(box->x, 50, 1);
+    EXPECT_NEAR(box->alpha, 0.5, 0.02);
+    app->advance(600);
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    EXPECT_DOUBLE_EQ(box->y, 50);
+    EXPECT_DOUBLE_EQ(box->xScale, 2);
+    EXPECT_DOUBLE_EQ(box->yScale, 3);
+    EXPECT_DOUBLE_EQ(box->rotation, 90);
+    EXPECT_DOUBLE_EQ(box->alpha, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(app->tweens().activeCount(), 0u);
+}
+
+TEST_F(TweensTest, CancelledOrRemovedNeverCompletes) {
+    int done = 0;
+    auto other = app->display().newRect(nullptr, 10, 10);
+    const TweenId a = app->tweens().to(box, {.x = 100}, {.timeMs = 100, .onComplete = [&] { ++done; }});
+    app->tweens().to(box, {.y = 100}, {.timeMs = 100, .onComplete = [&] { ++done; }});
+    app->tweens().to(other, {.x = 100}, {.timeMs = 100, .onComplete = [&] { ++done; }});
+    app->tweens().cancel(a);
+    app->tweens().cancelAll(*box);
+    other->removeSelf();
+    app->advance(500);
+    EXPECT_EQ(done, 0);
+    EXPECT_DOUBLE_EQ(box->x, 0);
+    EXPECT_DOUBLE_EQ(other->x, 0);
+    EXPECT_EQ(app->tweens().activeCount(), 0u);
+}
+
+TEST_F(TweensTest, PauseHoldsTheTweenWhereItIs) {
+    const TweenId id = app->tweens().to(box, {.x = 100}, {.timeMs = 1000});
+    app->runFrame();
+    app->advance(500);
+    app->tweens().pause(id);
+    const double held = box->x;
+    app->advance(5000);
+    EXPECT_DOUBLE_EQ(box->x, held);
+    app->tweens().resume(id);
+    app->advance(400);
+    EXPECT_LT(box->x, 100);
+    app->advance(200);
+    EXPECT_DOUBLE_EQ(box->x, 100);
+}
+
+TEST_F(TweensTest, ACompletionMayChainTheNextTween) {
+    app->tweens().to(box, {.x = 100}, {.timeMs = 100, .onComplete = [&] {
+                                           app->tweens().to(box, {.x = 0}, {.timeMs = 100});
+                                       }});
+    app->advance(110);  // the frame that ends the first tween
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    app->advance(300);
+    EXPECT_DOUBLE_EQ(box->x, 0);
+}
+
+TEST(ArcPathTest, JumpDropAndRiseToAHigherTarget) {
+    // Jump: level start and end, highest h above at half time.
+    ArcOptions jump{{0, 500}, {300, 500}, 100, 1000, {}};
+    EXPECT_DOUBLE_EQ(arcY(jump, 0), 500);
+    EXPECT_DOUBLE_EQ(arcY(jump, 0.5), 400);
+    EXPECT_DOUBLE_EQ(arcY(jump, 1), 500);
+    // Drop with no rise: y = B.y + d s^2.
+    ArcOptions drop{{0, 500}, {0, 700}, 0, 500, {}};
+    EXPECT_DOUBLE_EQ(arcY(drop, 0.5), 550);
+    EXPECT_DOUBLE_EQ(arcY(drop, 1), 700);
+    // A target above the start: reached at the top of the arc.
+    ArcOptions up{{0, 700}, {0, 500}, 0, 500, {}};
+    EXPECT_NEAR(arcY(up, 1), 500, 1e-9);
+    EXPECT_GT(arcY(up, 0.99), arcY(up, 1));
+}
+
+TEST_F(TweensTest, ArcEndsExactlyAtItsEndAndCompletes) {
+    bool done = false;
+    box->rotation = 30;
+    app->tweens().arc(box, {{0, 800}, {400, 800}, 200, 1000, [&] { done = true; }});
+    app->runFrame();  // starts the arc's clock
+    EXPECT_DOUBLE_EQ(box->x, 0);
+    EXPECT_DOUBLE_EQ(box->y, 800);
+    app->advance(500);
+    EXPECT_NEAR(box->y, 600, 1);
+    EXPECT_NEAR(box->x, 200, 1);
+    app->advance(520);
+    EXPECT_TRUE(done);
+    EXPECT_DOUBLE_EQ(box->x, 400);
+    EXPECT_DOUBLE_EQ(box->y, 800);
+    EXPECT_DOUBLE_EQ(box->rotation, 30);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/script/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "test_app.h"
+
+namespace engine {
+namespace {
+
+// A small screen: a picture, a label and a button that leaves for the
+// second scene from inside its own touch handler.
+class FirstScene : public Scene {
+public:
+    explicit FirstScene(App& app) : app_(app) {}
+    void enter(const SceneParams& params) override {
+        group_ = app_.display().newGroup();
+        auto bg = app_.display().newImage(group_.get(), "pic/red.png");
+        bg->value = "img_bg";
+        bg->x = 100;
+        bg->y = 200;
+        auto label = app_.display().newText(group_.get(), "Level " + std::to_string(params.get("data").value_or(0)));
+        label->value = "lbl_title";
+        label->x = 480;
+        label->y = 100;
+        auto go = app_.newButton(group_.get(), {"pic/button.png", "pic/over.png", {}, [this] {
+                                                    app_.scenes().gotoScene("Second");
+                                                }});
+        go->setTag("img_go_btn");
+        go->x = 480;
+        go->y = 640;
+        go->xScale = -1;
+        timers_.after(1000, [this] { log::print("a second went by"); });
+        key_ = KeyListener(app_.keys(), [this](const KeyEvent& e) {
+            if (e.keyName != "back" || e.phase != "down") return false;
+            app_.alerts().show("Leave?", "Really leave?", {"Yes", "No"}, [](int) {});
+            return true;
+        });
+    }
+    void exit() override {
+        timers_.cancelAll();
+        key_.reset();
+        group_->removeSelf();
+    }
+
+private:
+    App& app_;
+    GroupPtr group_;
+    TimerSet timers_{app_.timers()};
+    KeyListener key_;
+};
+
+class SecondScene : public Scene {
+public:
+    explicit SecondScene(App& app) : app_(app) {}
+    void enter(const SceneParams&) override {
+        dot_ = app_.display().newCircle(nullptr, 40);
+        dot_->value = "img_dot";
+        dot_->x = 300;
+        dot_->y = 300;
+        dot_->fill = {0.2f, 0.6f, 1, 1};
+    }
+    void exit() override { dot_->removeSelf(); }
+
+private:
+    App& app_;
+    CirclePtr dot_;
+};
+
+struct ScriptRunnerTest : ::testing::Test {
+    std::unique_ptr<App> app = testing::makeTestApp();
+    void SetUp() override {
+        app->scenes().add("First", [this] { return std::make_unique<FirstScene>(*app); });
+        app->scenes().add("Second", [this] { return std::make_unique<SecondScene>(*app); });
+    }
+    std::vector<std::string> run(const std::vector<std::string>& lines, int& code) {
+        log::Capture capture;
+        ScriptRunner runner(*app);
+        code = runner.runLines(lines);
+        return capture.lines();
+    }
+};
+
+TEST_F(ScriptRunnerTest, WalksAScreenAndPassesWhatHolds) {
+    int code = -1;
+    const auto out = run({
+                             "# a comment line",
+                             "goto First data=3",
+                             "expect scene First",
+                             "expect lbl_title text Level 3",
+                             "expect img_bg image pic/red.png",
+                             "expect @pic/red.png at 100 200",
+                             "expect img_go_btn_over hidden",
+                             "expect img_nothing absent",
+                             "wait 1000",
+                             "expect printed a second went by",
+                             "press img_go_btn",
+                             "expect img_go_btn_over visible",
+                             "release img_go_btn_over",
+                             "expect scene Second",
+                             "expect img_bg absent",
+                             "expect img_dot at 300 300",
+                         },
+                         code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out.back(), "11 passed, 0 failed") << ::testing::PrintToString(out);
+}
+
+TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
+    int code = -1;
+    const auto out = run({
+                             "goto First",
+                             "expect scene Second",
+                             "tap img_missing",
+                             "wait 1500",
+                             "expect printed a second went by",
+                             "expect printed a second went by",  // printed once only
+                             "key back",
+                             "expect alert Leave?",
+                             "alert 2",
+                             "expect alert none",
+                             "flap wings",
+                         },
+                         code);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 2: expected scene Second, but it is 'First'"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 3: no shown object 'img_missing' to tap"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(),
+                        "FAIL line 6: expected the line 'a second went by' to have been printed"),
+              out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 11: unknown command 'flap'"), out.end());
+    EXPECT_EQ(out.back(), "3 passed, 4 failed");
+}
+
+TEST_F(ScriptRunnerTest, DumpDescribesEveryObjectAndScreenshotWritesAPicture) {
+    const auto file = std::filesystem::temp_directory_path() / "engine_script_shot.png";
+    std::filesystem::remove(file);
+    int code = -1;
+    const auto out = run({"goto First data=1", "dump", "screenshot " + file.string()}, code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(std::find(out.begin(), out.end(), "1 group - visible 0 0 1 1 0 1"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "2 image img_bg visible 100 200 1 1 0 1 pic/red.png"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "2 text lbl_title visible 480 100 1 1 0 1 \"Level 1\""), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "2 group img_go_btn visible 480 640 -1 1 0 1"), out.end());
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace engine
