@@ -17,12 +17,24 @@ public:
     explicit FirstScene(App& app) : app_(app) {}
     void enter(const SceneParams& params) override {
         group_ = app_.display().newGroup();
+        auto paper = app_.display().newRect(group_.get(), 960, 1280);
+        paper->x = 480;
+        paper->y = 640;
+        paper->fill = {1, 0.95f, 0.8f, 1};
+        auto card = app_.display().newRect(group_.get(), 400, 200, 40);
+        card->x = 480;
+        card->y = 900;
+        card->fill = {0.5f, 0.8f, 0.3f, 1};
+        card->stroke = {0.2f, 0.4f, 0.1f, 1};
+        card->strokeWidth = 8;
+        card->rotation = -10;
         auto bg = app_.display().newImage(group_.get(), "pic/red.png");
         bg->value = "img_bg";
         bg->x = 100;
         bg->y = 200;
         auto label = app_.display().newText(group_.get(), "Level " + std::to_string(params.get("data").value_or(0)));
         label->value = "lbl_title";
+        label->color = {0.1f, 0.2f, 0.5f, 1};
         label->x = 480;
         label->y = 100;
         auto go = app_.newButton(group_.get(), {"pic/button.png", "pic/over.png", {}, [this] {
@@ -135,18 +147,19 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
 }
 
 TEST_F(ScriptRunnerTest, DumpDescribesEveryObjectAndScreenshotWritesAPicture) {
-    const auto file = std::filesystem::temp_directory_path() / "engine_script_shot.png";
+    // Kept in the build folder, so the picture can be looked at after a run.
+    const auto file = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "script_screenshot.png";
     std::filesystem::remove(file);
     int code = -1;
     const auto out = run({"goto First data=1", "dump", "screenshot " + file.string()}, code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(std::find(out.begin(), out.end(), "1 group - visible 0 0 1 1 0 1"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "2 rect - visible 480 900 1 1 -10 1"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "2 image img_bg visible 100 200 1 1 0 1 pic/red.png"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "2 text lbl_title visible 480 100 1 1 0 1 \"Level 1\""), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "2 group img_go_btn visible 480 640 -1 1 0 1"), out.end());
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

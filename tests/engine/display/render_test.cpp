@@ -1,0 +1,57 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_app.h"
+
+namespace engine {
+namespace {
+
+// Reads one pixel of a PNG as 0xRRGGBB.
+std::uint32_t pixelAt(const std::string& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    EXPECT_NE(loaded, nullptr);
+    if (!loaded) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    SDL_FreeSurface(rgba);
+    return rgb;
+}
+
+TEST(RenderTest, MirroredAndTurnedPicturesLandOnTheRightSide) {
+    auto app = testing::makeTestApp();
+    Display& display = app->display();
+    // halves.png is red on its left half and blue on its right.
+    auto plain = display.newImage(nullptr, "pic/halves.png");
+    plain->x = 100;
+    plain->y = 100;
+    plain->xScale = plain->yScale = 4;  // 160 x 80
+    auto group = display.newGroup();
+    group->x = 400;
+    group->y = 100;
+    group->xScale = -1;  // the mirror is the group's
+    auto mirrored = display.newImage(group.get(), "pic/halves.png");
+    mirrored->xScale = mirrored->yScale = 4;
+    auto turned = display.newImage(nullptr, "pic/halves.png");
+    turned->x = 700;
+    turned->y = 300;
+    turned->xScale = turned->yScale = 4;
+    turned->rotation = 90;  // clockwise: the left (red) half ends up on top
+
+    const auto file = (std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "render_test.png").string();
+    ASSERT_TRUE(app->screenshot(file));
+    EXPECT_EQ(pixelAt(file, 60, 100), 0xff0000u);
+    EXPECT_EQ(pixelAt(file, 140, 100), 0x0000ffu);
+    EXPECT_EQ(pixelAt(file, 360, 100), 0x0000ffu);
+    EXPECT_EQ(pixelAt(file, 440, 100), 0xff0000u);
+    EXPECT_EQ(pixelAt(file, 700, 260), 0xff0000u);
+    EXPECT_EQ(pixelAt(file, 700, 340), 0x0000ffu);
+    EXPECT_EQ(pixelAt(file, 900, 1200), 0x000000u);  // nothing drawn there
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine::testing {
+
+struct Reply {
+    int status = 200;
+    std::string body;
+};
+
+/// A tiny HTTP/1.1 server on 127.0.0.1 with its own thread, for the client
+/// tests. `route` maps a request path to a reply; no reply leaves the
+/// connection open and unanswered (a server that never answers).
+class LocalHttpServer {
+public:
+    using Route = std::function<std::optional<Reply>(const std::string& path)>;
+
+    explicit LocalHttpServer(Route route);
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    /// "http://127.0.0.1:PORT" followed by `path`.
+    std::string url(const std::string& path) const;
+    /// How many requests have come in so far, answered or not.
+    int requestsSeen() const { return requestsSeen_; }
+
+private:
+    void serve();
+    void answer(int client);
+
+    Route route_;
+    int listener_ = -1;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    int port_ = 0;
+    std::vector<int> unanswered_;
+    std::atomic<int> requestsSeen_ = 0;
+    std::thread thread_;
+};
+
+/// A port on 127.0.0.1 where nothing listens.
+int closedPort();
+
+}  // namespace engine::testing
