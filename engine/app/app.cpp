@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/audio/sdl_audio_output.h"
+#include "engine/audio/silent_audio_output.h"
 #include "engine/core/log.h"
+#include "engine/net/curl_http_client.h"
 #include "engine/script/script_runner.h"
 
 namespace engine {
@@ -22,6 +25,7 @@ std::uint64_t wallClockSeed() {
 
 RunOptions parseRunOptions(std::vector<std::string>& args) {
     RunOptions options;
+    options.system = parseSystemOptions(args);
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -56,18 +60,32 @@ RunOptions parseRunOptions(std::vector<std::string>& args) {
     return options;
 }
 
-App::App(const AppConfig& config, const RunOptions& options)
+App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     : config_(config), options_(options), random_(options.seed.value_or(wallClockSeed())) {
     // A script run is always headless: it needs no window and steps the clock itself.
     if (options_.script) options_.headless = true;
+    if (!parts.launcher && options_.headless) {
+        auto recording = std::make_unique<RecordingLauncher>();
+        recordedLinks_ = recording.get();
+        parts.launcher = std::move(recording);
+    } else if (auto* recording = dynamic_cast<RecordingLauncher*>(parts.launcher.get())) {
+        recordedLinks_ = recording;
+    }
+    system_ = std::make_unique<System>(options_.system, config_.resourcesDir, std::move(parts.launcher));
+    const std::string resources = system_->resourceFolder().string();
+    http_ = parts.http ? std::move(parts.http) : std::make_unique<CurlHttpClient>();
+
     if (!options_.headless) {
-        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen}, config_.resourcesDir);
+        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen}, resources);
         if (!backend_) log::notice("WINDOW", "no window could be opened; running headless");
     }
     if (!backend_) {
         options_.headless = true;
-        backend_ = makeHeadlessBackend(config_.contentSize, config_.resourcesDir);
+        backend_ = makeHeadlessBackend(config_.contentSize, resources);
     }
+    if (!parts.audio)
+        parts.audio = options_.headless ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
+    mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
     overlay_ = Group::create();
     touches_ = std::make_unique<TouchRouter>(clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true},
@@ -83,6 +101,8 @@ App::~App() {
     overlay_.reset();
     display_.reset();
     backend_.reset();
+    mixer_.reset();
+    http_.reset();
 }
 
 ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
@@ -91,10 +111,12 @@ ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
 
 void App::runFrame(double dtMs) {
     clock_.beginFrame(dtMs);
+    http_->poll();
     timers_.runDue();
     tweens_.update();
     frames_.dispatch(dtMs);
     display_->update(dtMs);
+    mixer_->update(clock_.now());
 }
 
 void App::advance(double ms) {
@@ -111,7 +133,7 @@ int App::run() {
     if (options_.script) {
         code = ScriptRunner(*this).runFile(*options_.script);
     } else if (options_.headless) {
-        while (!exitRequested_) runFrame(FRAME_MS);
+        while (!exitRequested()) runFrame(FRAME_MS);
     } else {
         code = runWindow();
     }
@@ -122,13 +144,13 @@ int App::run() {
 int App::runWindow() {
     double last = backend_->realTimeMs();
     double owed = 0;
-    while (!exitRequested_) {
+    while (!exitRequested()) {
         backend_->pollEvents(*this);
         const double now = backend_->realTimeMs();
         // A minimised game stands still, as a phone app in the background does.
         if (!suspended_) owed = std::min(owed + (now - last), MAX_CATCH_UP_MS);
         last = now;
-        while (owed >= FRAME_MS && !exitRequested_) {
+        while (owed >= FRAME_MS && !exitRequested()) {
             runFrame(FRAME_MS);
             owed -= FRAME_MS;
         }

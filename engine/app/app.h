@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/tweens.h"
+#include "engine/audio/mixer.h"
 #include "engine/backend/backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_listeners.h"
@@ -16,7 +17,9 @@
 #include "engine/display/display.h"
 #include "engine/input/keys.h"
 #include "engine/input/touch_router.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/scene.h"
+#include "engine/system/system.h"
 #include "engine/ui/alert.h"
 #include "engine/ui/button.h"
 
@@ -37,18 +40,29 @@ struct RunOptions {
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> demo;
+    SystemOptions system;
 };
 
 /// Reads the engine's options (--headless, --fullscreen, --script FILE,
-/// --seed N, --demo NAME) out of `args`, leaving what it does not know.
-/// Malformed values print a line and are skipped.
+/// --seed N, --demo NAME and the system's device, language and folder
+/// options) out of `args`, leaving what it does not know. Malformed values
+/// print a line and are skipped.
 RunOptions parseRunOptions(std::vector<std::string>& args);
+
+/// Stand-ins a test can hand the app instead of the real platform pieces.
+/// Whatever is left null is made as the run's options say: links are only
+/// recorded in headless runs, and only a window gets a sound device.
+struct AppParts {
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<UrlLauncher> launcher;
+    std::unique_ptr<AudioOutput> audio;
+};
 
 /// One run of the game: the clock, timers, display, input, scenes and the
 /// rest, delivered one at a time from the frame loop.
 class App : private BackendEvents {
 public:
-    App(const AppConfig& config, const RunOptions& options);
+    App(const AppConfig& config, const RunOptions& options, AppParts parts = {});
     ~App() override;
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -64,6 +78,12 @@ public:
     Alerts& alerts() { return *alerts_; }
     SceneManager& scenes() { return scenes_; }
     Backend& backend() { return *backend_; }
+    System& system() { return *system_; }
+    Mixer& mixer() { return *mixer_; }
+    HttpClient& http() { return *http_; }
+    /// The links opened so far, when links are only recorded (headless runs
+    /// and tests); null when they really open.
+    const RecordingLauncher* recordedLinks() const { return recordedLinks_; }
     const RunOptions& options() const { return options_; }
     const AppConfig& config() const { return config_; }
 
@@ -81,8 +101,8 @@ public:
     void key(const KeyEvent& event) { onKey(event); }
 
     /// Asks the run to end after this frame.
-    void requestExit() { exitRequested_ = true; }
-    bool exitRequested() const { return exitRequested_; }
+    void requestExit() { system_->requestExit(); }
+    bool exitRequested() const { return system_->exitRequested(); }
     /// Runs once when the run ends, before the loop returns (also when the
     /// window is closed or a script ends).
     void addExitListener(std::function<void()> fn) { exitListeners_.push_back(std::move(fn)); }
@@ -114,6 +134,10 @@ private:
     Random random_;
     KeyListeners keys_;
     Tweens tweens_{clock_};
+    std::unique_ptr<System> system_;
+    const RecordingLauncher* recordedLinks_ = nullptr;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Display> display_;
     GroupPtr overlay_;
@@ -121,7 +145,6 @@ private:
     std::unique_ptr<Alerts> alerts_;
     SceneManager scenes_;
     std::vector<std::function<void()>> exitListeners_;
-    bool exitRequested_ = false;
     bool suspended_ = false;
     bool finished_ = false;
 };

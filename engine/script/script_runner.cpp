@@ -1,5 +1,6 @@
 #include "engine/script/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -235,6 +236,38 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
             }
         printedChecked_ = lines.size();
         return fail("expected the line '" + wanted + "' to have been printed");
+    }
+    if (subject == "channel") {
+        double channel;
+        if (!toNumber(words[2], channel) || words.size() < 4)
+            return fail("'expect channel' needs N and playing, paused, stopped or volume V");
+        const ChannelReport r = app_.mixer().report(int(channel));
+        const std::string& what = words[3];
+        if (what == "volume") {
+            double v;
+            if (words.size() < 5 || !toNumber(words[4], v)) return fail("'expect channel N volume' needs a number");
+            return check(std::abs(r.volume - v) < 1e-6, "expected channel " + words[2] + " at volume " + words[4] +
+                                                             ", but it is at " + formatNumber(r.volume));
+        }
+        if (what != "playing" && what != "paused" && what != "stopped")
+            return fail("unknown channel state '" + what + "'");
+        return check(stateName(r.state) == what, "expected channel " + words[2] + " " + what + ", but it is " +
+                                                     stateName(r.state));
+    }
+    if (subject == "opened") {
+        const std::string wanted = afterWords(line, 2);
+        const auto* links = app_.recordedLinks();
+        if (!links) return fail("links are not recorded in this run");
+        const auto& opened = links->opened();
+        std::vector<std::string> fresh(opened.begin() + std::ptrdiff_t(std::min(openedChecked_, opened.size())),
+                                       opened.end());
+        openedChecked_ = opened.size();
+        if (wanted == "none")
+            return check(fresh.empty(), "expected no link opened, but '" + (fresh.empty() ? "" : fresh.back()) +
+                                            "' was");
+        return check(std::find(fresh.begin(), fresh.end(), wanted) != fresh.end(),
+                     "expected '" + wanted + "' to have been opened" +
+                         (fresh.empty() ? std::string(", but nothing was") : ", but '" + fresh.back() + "' was"));
     }
     if (subject == "alert") {
         const std::string wanted = afterWords(line, 2);

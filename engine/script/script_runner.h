@@ -53,6 +53,7 @@ private:
     App& app_;
     log::Capture printed_{false};
     std::size_t printedChecked_ = 0;
+    std::size_t openedChecked_ = 0;
     int line_ = 0;
     int passed_ = 0;
     int failed_ = 0;

@@ -3,7 +3,12 @@
 // A headless app over the test pictures, with a fixed seed: what every
 // engine test that needs the whole loop starts from.
 
+#include <atomic>
+#include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/app/app.h"
 
@@ -17,11 +22,23 @@ inline AppConfig testConfig() {
     return config;
 }
 
-inline std::unique_ptr<App> makeTestApp(std::uint64_t seed = 1) {
+/// A fresh, empty documents folder for one test app, so tests never touch
+/// the player's own files.
+inline std::string freshDocumentsFolder() {
+    static std::atomic<int> counter{0};
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("fruitbears-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+inline std::unique_ptr<App> makeTestApp(std::uint64_t seed = 1, AppParts parts = {}) {
     RunOptions options;
     options.headless = true;
     options.seed = seed;
-    return std::make_unique<App>(testConfig(), options);
+    options.system.documentsFolder = freshDocumentsFolder();
+    options.system.deviceId = "test-device";
+    return std::make_unique<App>(testConfig(), options, std::move(parts));
 }
 
 }  // namespace engine::testing

@@ -46,7 +46,15 @@ public:
         go->xScale = -1;
         timers_.after(1000, [this] { log::print("a second went by"); });
         key_ = KeyListener(app_.keys(), [this](const KeyEvent& e) {
-            if (e.keyName != "back" || e.phase != "down") return false;
+            if (e.phase != "down") return false;
+            if (e.keyName == "m") {
+                app_.mixer().setVolume(7, 0.5);
+                app_.mixer().play(app_.mixer().load("sound/beep.wav"), 7, Loop::Forever);
+                app_.mixer().play(app_.mixer().load("sound/beep.wav"), 10);
+                return true;
+            }
+            if (e.keyName == "o") return app_.system().openUrl("https://example.org/rate");
+            if (e.keyName != "back") return false;
             app_.alerts().show("Leave?", "Really leave?", {"Yes", "No"}, [](int) {});
             return true;
         });
@@ -129,6 +137,16 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
                              "wait 1500",
                              "expect printed a second went by",
                              "expect printed a second went by",  // printed once only
+                             "key m",
+                             "expect channel 7 volume 0.5",
+                             "expect channel 7 playing",
+                             "wait 300",
+                             "expect channel 10 stopped",
+                             "expect channel 7 paused",
+                             "expect opened none",
+                             "key o",
+                             "expect opened https://example.org/rate",
+                             "expect opened https://example.org/rate",
                              "key back",
                              "expect alert Leave?",
                              "alert 2",
@@ -142,8 +160,12 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
     EXPECT_NE(std::find(out.begin(), out.end(),
                         "FAIL line 6: expected the line 'a second went by' to have been printed"),
               out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 11: unknown command 'flap'"), out.end());
-    EXPECT_EQ(out.back(), "3 passed, 4 failed");
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 12: expected channel 7 paused, but it is playing"), out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(),
+                        "FAIL line 16: expected 'https://example.org/rate' to have been opened, but nothing was"),
+              out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 21: unknown command 'flap'"), out.end());
+    EXPECT_EQ(out.back(), "8 passed, 6 failed") << ::testing::PrintToString(out);
 }
 
 TEST_F(ScriptRunnerTest, DumpDescribesEveryObjectAndScreenshotWritesAPicture) {

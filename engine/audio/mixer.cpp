@@ -1,0 +1,155 @@
+#include "engine/audio/mixer.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/sound_length.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+Mixer::Mixer(std::unique_ptr<AudioOutput> output, std::filesystem::path soundFolder)
+    : output_(std::move(output)), soundFolder_(std::move(soundFolder)) {}
+
+Sound Mixer::load(const std::string& path) {
+    calls_.push_back({MixerOperation::Load, 0, path, Loop::Once, 0});
+    if (auto known = byPath_.find(path); known != byPath_.end()) return known->second;
+
+    Sound sound;
+    const std::filesystem::path file = soundFolder_ / path;
+    const std::optional<std::string> bytes = readFile(file);
+    const std::optional<double> length = bytes ? soundLengthMs(*bytes) : std::nullopt;
+    if (!bytes) {
+        log::notice("AUDIO", "cannot load " + path + ": cannot read " + file.string());
+    } else if (!length) {
+        log::notice("AUDIO", "cannot load " + path + ": not a WAV or MP3 file");
+    } else if (!output_->load(static_cast<int>(sounds_.size()) + 1, *bytes)) {
+        log::notice("AUDIO", "cannot load " + path + ": cannot decode it");
+    } else {
+        sounds_.push_back({path, *length});
+        sound.id = static_cast<int>(sounds_.size());
+    }
+    byPath_.emplace(path, sound);
+    return sound;
+}
+
+void Mixer::play(Sound sound, int channel, Loop loop) {
+    if (!checkChannel(channel)) return;
+    const bool known = sound.isValid() && sound.id <= static_cast<int>(sounds_.size());
+    const LoadedSound* loaded = known ? &sounds_[static_cast<std::size_t>(sound.id - 1)] : nullptr;
+    calls_.push_back({MixerOperation::Play, channel, loaded ? loaded->path : "", loop, 0});
+    if (!loaded) {
+        log::notice("AUDIO", "no sound to play on channel " + std::to_string(channel));
+        return;
+    }
+    Channel& c = at(channel);
+    c.state = ChannelState::Playing;
+    c.path = loaded->path;
+    c.loop = loop;
+    c.remainingMs = loaded->lengthMs;
+    c.used = true;
+    output_->play(sound.id, channel, loop);
+}
+
+void Mixer::setVolume(int channel, double volume) {
+    if (!checkChannel(channel)) return;
+    double clamped = volume;
+    if (!(volume >= 0.0 && volume <= 1.0)) {
+        clamped = volume > 1.0 ? 1.0 : 0.0;  // NaN falls to 0 as well
+        log::notice("AUDIO", "volume for channel " + std::to_string(channel) + " is outside 0 to 1, set to " +
+                                 (clamped > 0 ? "1" : "0"));
+    }
+    calls_.push_back({MixerOperation::SetVolume, channel, "", Loop::Once, clamped});
+    at(channel).volume = clamped;
+    at(channel).used = true;
+    output_->setVolume(channel, clamped);
+}
+
+double Mixer::volume(int channel) const { return checkChannel(channel) ? at(channel).volume : 0.0; }
+
+void Mixer::pause(int channel) {
+    if (!checkChannel(channel)) return;
+    calls_.push_back({MixerOperation::Pause, channel, "", Loop::Once, 0});
+    if (at(channel).state != ChannelState::Playing) return;
+    at(channel).state = ChannelState::Paused;
+    output_->pause(channel);
+}
+
+void Mixer::resume(int channel) {
+    if (!checkChannel(channel)) return;
+    calls_.push_back({MixerOperation::Resume, channel, "", Loop::Once, 0});
+    if (at(channel).state != ChannelState::Paused) return;
+    at(channel).state = ChannelState::Playing;
+    output_->resume(channel);
+}
+
+void Mixer::stop(int channel) {
+    if (!checkChannel(channel)) return;
+    calls_.push_back({MixerOperation::Stop, channel, "", Loop::Once, 0});
+    at(channel).state = ChannelState::Stopped;
+    output_->stop(channel);
+}
+
+bool Mixer::isPaused(int channel) const { return state(channel) == ChannelState::Paused; }
+
+bool Mixer::isPlaying(int channel) const { return state(channel) == ChannelState::Playing; }
+
+ChannelState Mixer::state(int channel) const {
+    return checkChannel(channel) ? at(channel).state : ChannelState::Stopped;
+}
+
+void Mixer::update(double nowMs) {
+    const double elapsed = nowMs_ && nowMs > *nowMs_ ? nowMs - *nowMs_ : 0.0;
+    if (!nowMs_ || nowMs > *nowMs_) nowMs_ = nowMs;
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
+        Channel& c = at(channel);
+        if (c.state != ChannelState::Playing || c.loop == Loop::Forever) continue;
+        c.remainingMs -= elapsed;
+        if (c.remainingMs > 0) continue;
+        c.state = ChannelState::Stopped;
+        // Keep the speakers in step with the clock.
+        output_->stop(channel);
+    }
+}
+
+std::vector<MixerCall> Mixer::callsOn(int channel) const {
+    std::vector<MixerCall> on;
+    for (const MixerCall& call : calls_) {
+        if (call.channel == channel && call.operation != MixerOperation::Load) on.push_back(call);
+    }
+    return on;
+}
+
+ChannelReport Mixer::report(int channel) const {
+    if (!checkChannel(channel)) return {channel, ChannelState::Stopped, 0.0, "", Loop::Once};
+    const Channel& c = at(channel);
+    return {channel, c.state, c.volume, c.path, c.loop};
+}
+
+std::string Mixer::reportText() const {
+    std::string text;
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
+        if (at(channel).used) text += report(channel).text() + "\n";
+    }
+    return text;
+}
+
+bool Mixer::checkChannel(int channel) const {
+    if (channel >= 1 && channel <= CHANNEL_COUNT) return true;
+    log::notice("AUDIO", "no channel " + std::to_string(channel) + " (channels are 1 to 32)");
+    return false;
+}
+
+}  // namespace engine

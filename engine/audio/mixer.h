@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_output.h"
+#include "engine/audio/mixer_record.h"
+
+namespace engine {
+
+/// A loaded sound. The default value, and what a failed load returns, is
+/// invalid; playing it does nothing but print a line.
+struct Sound {
+    int id = 0;
+    bool isValid() const { return id > 0; }
+};
+
+/// The game's audio: 32 numbered channels, each playing one sound at a time.
+/// A channel's volume is its own and stays until set again, across plays and
+/// stops. Time is the virtual clock's: a sound played once is reported
+/// stopped when its length has passed in update() calls, paused time not
+/// counted. Every call is recorded (calls()) so tests can check what the
+/// game asked for. A channel number outside 1 to 32 is refused with a
+/// printed line and the call does nothing (queries answer "stopped", 0).
+class Mixer {
+public:
+    static constexpr int CHANNEL_COUNT = 32;
+
+    /// Plays through `output`; sound paths are read relative to `soundFolder`.
+    Mixer(std::unique_ptr<AudioOutput> output, std::filesystem::path soundFolder);
+
+    /// Loads the WAV or MP3 file at `path` once; later loads of the same path
+    /// return the same sound. An unreadable or unknown file gives an invalid
+    /// sound and one printed line, also only once per path.
+    Sound load(const std::string& path);
+    /// Starts `sound` on `channel` from its beginning, replacing what played
+    /// there and ending a pause, at the channel's current volume.
+    void play(Sound sound, int channel, Loop loop = Loop::Once);
+    /// Sets the channel's volume, clamped to 0..1 (a value outside is
+    /// printed); it holds for every later play until set again.
+    void setVolume(int channel, double volume);
+    /// The channel's volume, 1 until set.
+    double volume(int channel) const;
+    /// Holds a playing channel where it is; does nothing to a stopped one.
+    void pause(int channel);
+    /// Carries on a paused channel from where it was paused.
+    void resume(int channel);
+    /// Ends what the channel plays (also when paused); the volume stays.
+    void stop(int channel);
+    bool isPaused(int channel) const;
+    /// True while a sound plays on the channel and is not paused.
+    bool isPlaying(int channel) const;
+    ChannelState state(int channel) const;
+
+    /// Moves the mixer to `nowMs` on the virtual clock and ends the one-shot
+    /// sounds whose length has passed. The first call only sets the start.
+    void update(double nowMs);
+
+    /// Every call made so far (load, play, setVolume, pause, resume, stop),
+    /// oldest first.
+    const std::vector<MixerCall>& calls() const { return calls_; }
+    /// The recorded calls on one channel, oldest first.
+    std::vector<MixerCall> callsOn(int channel) const;
+    /// Forgets the recorded calls; channel states are untouched.
+    void clearCalls() { calls_.clear(); }
+    /// The state of one channel.
+    ChannelReport report(int channel) const;
+    /// One line per channel that has been used, in channel order.
+    std::string reportText() const;
+
+private:
+    struct LoadedSound {
+        std::string path;
+        double lengthMs = 0;
+    };
+    struct Channel {
+        ChannelState state = ChannelState::Stopped;
+        double volume = 1;
+        std::string path;
+        Loop loop = Loop::Once;
+        double remainingMs = 0;
+        bool used = false;
+    };
+
+    bool checkChannel(int channel) const;
+    Channel& at(int channel) { return channels_[static_cast<std::size_t>(channel - 1)]; }
+    const Channel& at(int channel) const { return channels_[static_cast<std::size_t>(channel - 1)]; }
+
+    std::unique_ptr<AudioOutput> output_;
+    std::filesystem::path soundFolder_;
+    std::vector<LoadedSound> sounds_;      // sound id n is sounds_[n - 1]
+    std::map<std::string, Sound> byPath_;  // failed loads are kept too, as invalid sounds
+    std::array<Channel, CHANNEL_COUNT> channels_{};
+    std::optional<double> nowMs_;
+    std::vector<MixerCall> calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#include "engine/net/curl_http_client.h"
+
+#include <curl/curl.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+void ensureCurlInitialised() {
+    static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    (void)once;
+}
+
+std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// A zero timeout means "none" to libcurl, which must never happen here.
+long positiveOr(long value, long fallback) { return value > 0 ? value : fallback; }
+
+// One easy handle with its body and error text; the buffers live as long as
+// the handle, since libcurl writes into them until the transfer ends.
+struct Exchange {
+    CURL* easy = curl_easy_init();
+    std::string body;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    Exchange() = default;
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+    ~Exchange() {
+        if (easy) curl_easy_cleanup(easy);
+    }
+
+    CURLcode configure(const std::string& url, const HttpOptions& options) {
+        if (!easy) return CURLE_FAILED_INIT;
+        const HttpOptions defaults;
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, "fruitbears");
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                         positiveOr(options.connectTimeoutMs, defaults.connectTimeoutMs));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, positiveOr(options.totalTimeoutMs, defaults.totalTimeoutMs));
+        return curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    }
+
+    HttpResponse outcome(CURLcode result) {
+        HttpResponse response;
+        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (result == CURLE_OK) {
+            response.body = std::move(body);
+        } else {
+            response.isError = true;
+            response.errorMessage = errorText[0] ? errorText : curl_easy_strerror(result);
+        }
+        return response;
+    }
+};
+
+}  // namespace
+
+struct CurlHttpClient::Impl {
+    struct Transfer {
+        Exchange exchange;
+        HttpCompletion done;
+        bool inMulti = false;
+        std::optional<HttpResponse> outcome;  // set once finished, delivered by poll()
+    };
+
+    CURLM* multi = curl_multi_init();
+    std::uint64_t lastId = 0;
+    // Ordered by id, so finished requests are delivered in the order they were made.
+    std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
+
+    void detach(Transfer& transfer) {
+        if (transfer.inMulti) curl_multi_remove_handle(multi, transfer.exchange.easy);
+        transfer.inMulti = false;
+    }
+
+    void collectFinished() {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            const CURLcode result = message->data.result;
+            detach(*transfer);
+            transfer->outcome = transfer->exchange.outcome(result);
+        }
+    }
+};
+
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) { ensureCurlInitialised(); }
+
+CurlHttpClient::~CurlHttpClient() {
+    for (auto& [id, transfer] : impl_->transfers) impl_->detach(*transfer);
+    impl_->transfers.clear();
+    curl_multi_cleanup(impl_->multi);
+}
+
+HttpRequestId CurlHttpClient::get(const std::string& url, HttpCompletion done, HttpOptions options) {
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->done = std::move(done);
+    CURLcode setup = transfer->exchange.configure(url, options);
+    if (setup == CURLE_OK) {
+        curl_easy_setopt(transfer->exchange.easy, CURLOPT_PRIVATE, transfer.get());
+        transfer->inMulti = curl_multi_add_handle(impl_->multi, transfer->exchange.easy) == CURLM_OK;
+        if (!transfer->inMulti) setup = CURLE_FAILED_INIT;
+    }
+    // A request that cannot even start still reports through poll(), like any other.
+    if (setup != CURLE_OK) transfer->outcome = transfer->exchange.outcome(setup);
+    const HttpRequestId id{++impl_->lastId};
+    impl_->transfers.emplace(id.value, std::move(transfer));
+    return id;
+}
+
+HttpResponse CurlHttpClient::getBlocking(const std::string& url, HttpOptions options) {
+    Exchange exchange;
+    CURLcode result = exchange.configure(url, options);
+    if (result == CURLE_OK) result = curl_easy_perform(exchange.easy);
+    return exchange.outcome(result);
+}
+
+void CurlHttpClient::cancel(HttpRequestId request) {
+    auto found = impl_->transfers.find(request.value);
+    if (found == impl_->transfers.end()) return;
+    impl_->detach(*found->second);
+    impl_->transfers.erase(found);
+}
+
+void CurlHttpClient::poll() {
+    if (impl_->transfers.empty()) return;
+    impl_->collectFinished();
+
+    std::vector<std::uint64_t> due;
+    for (const auto& [id, transfer] : impl_->transfers) {
+        if (transfer->outcome) due.push_back(id);
+    }
+    // A completion may cancel or start requests, so each one is looked up
+    // again and taken out of the table before it runs.
+    for (std::uint64_t id : due) {
+        auto found = impl_->transfers.find(id);
+        if (found == impl_->transfers.end()) continue;
+        std::unique_ptr<Impl::Transfer> transfer = std::move(found->second);
+        impl_->transfers.erase(found);
+        if (transfer->done) transfer->done(*transfer->outcome);
+    }
+}
+
+std::size_t CurlHttpClient::outstanding() const { return impl_->transfers.size(); }
+
+}  // namespace engine

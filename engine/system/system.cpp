@@ -1,0 +1,124 @@
+#include "engine/system/system.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/net/hmac.h"
+
+namespace engine {
+
+namespace {
+
+// Mixed into the machine id so that our identifier tells nothing about it
+// and matches no other program's.
+constexpr const char* DEVICE_ID_SALT = "fruitbears:device-id:v1";
+// Where the identifier is kept on machines without a machine id.
+constexpr const char* DEVICE_ID_FILE = "device_id.txt";
+
+std::string trimmed(std::string text) {
+    const char* space = " \t\r\n";
+    const std::size_t start = text.find_first_not_of(space);
+    if (start == std::string::npos) return {};
+    return text.substr(start, text.find_last_not_of(space) - start + 1);
+}
+
+// A small host file such as /etc/machine-id, trimmed; empty when unreadable.
+std::string firstLineOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return trimmed(line);
+}
+
+std::string randomHex(int bytes) {
+    std::random_device source;
+    std::string hex;
+    char digits[3];
+    for (int i = 0; i < bytes; ++i) {
+        std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(source() & 0xFF));
+        hex += digits;
+    }
+    return hex;
+}
+
+std::filesystem::path defaultDocumentsFolder(const HostEnvironment& host) {
+    // Per the XDG rules a relative XDG_DATA_HOME is ignored.
+    const std::filesystem::path dataHome = host.variable("XDG_DATA_HOME");
+    if (dataHome.is_absolute()) return dataHome / "fruitbears";
+    const std::string home = host.variable("HOME");
+    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "fruitbears";
+    return std::filesystem::temp_directory_path() / "fruitbears";
+}
+
+Preferences hostPreferences(const HostEnvironment& host) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string value = host.variable(name);
+        if (!value.empty()) return preferencesFromPosixLocale(value);
+    }
+    return {};
+}
+
+bool isOpenableUrl(std::string_view url) {
+    for (char c : url) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    }
+    const std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos) return false;
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view rest = url.substr(colon + 1);
+    if (scheme == "mailto") return !rest.empty();
+    if (scheme == "http" || scheme == "https") return rest.size() > 2 && rest.substr(0, 2) == "//";
+    return false;
+}
+
+}  // namespace
+
+System::System(const SystemOptions& options, std::filesystem::path builtInResources,
+               std::unique_ptr<UrlLauncher> launcher, const HostEnvironment& host)
+    : resources_(options.resourceFolder ? std::filesystem::path(*options.resourceFolder) : std::move(builtInResources)),
+      documents_(options.documentsFolder ? std::filesystem::path(*options.documentsFolder)
+                                         : defaultDocumentsFolder(host)),
+      preferences_(hostPreferences(host)),
+      launcher_(launcher ? std::move(launcher) : std::make_unique<XdgOpenLauncher>()) {
+    if (options.uiLanguage) preferences_.uiLanguage = *options.uiLanguage;
+    if (options.localeIdentifier) {
+        preferences_.localeIdentifier = *options.localeIdentifier;
+        preferences_.localeLanguage = languageOfLocale(*options.localeIdentifier);
+    }
+    const std::string hostModel = firstLineOf(host.modelFile);
+    device_.platformName = options.platformName.value_or("Linux");
+    device_.model = options.model.value_or(hostModel.empty() ? "PC" : hostModel);
+    device_.environment = options.environment.value_or("device");
+    device_.deviceId = options.deviceId ? *options.deviceId : deviceIdFor(host);
+}
+
+std::string System::deviceIdFor(const HostEnvironment& host) {
+    const std::string machineId = firstLineOf(host.machineIdFile);
+    if (!machineId.empty()) return hmacSha256Hex(DEVICE_ID_SALT, machineId);
+
+    if (documentExists(DEVICE_ID_FILE)) {
+        const std::string kept = trimmed(readDocument(DEVICE_ID_FILE).value_or(""));
+        if (!kept.empty()) return kept;
+    }
+    const std::string made = randomHex(32);
+    writeDocument(DEVICE_ID_FILE, made + "\n");
+    return made;
+}
+
+bool System::openUrl(std::string_view url) {
+    if (!isOpenableUrl(url)) {
+        std::string shown(url);
+        for (char& c : shown) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';  // keep it one printed line
+        }
+        log::notice("SYSTEM", "refusing to open \"" + shown + "\" (only http, https and mailto links)");
+        return false;
+    }
+    return launcher_->open(std::string(url));
+}
+
+}  // namespace engine

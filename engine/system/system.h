@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/system/device_info.h"
+#include "engine/system/host_environment.h"
+#include "engine/system/preferences.h"
+#include "engine/system/system_options.h"
+#include "engine/system/url_launcher.h"
+
+namespace engine {
+
+/// The game's view of the platform: device info, preferences, the resource
+/// and documents folders with their files, opening links and asking to exit.
+/// Everything is fixed at construction from the options and the host.
+class System {
+public:
+    /// `builtInResources` is the resource folder unless --resources names
+    /// another; `launcher` opens links (an XdgOpenLauncher when null).
+    System(const SystemOptions& options, std::filesystem::path builtInResources,
+           std::unique_ptr<UrlLauncher> launcher = nullptr, const HostEnvironment& host = HostEnvironment::current());
+
+    const DeviceInfo& deviceInfo() const { return device_; }
+    const Preferences& preferences() const { return preferences_; }
+    /// The read-only folder of pictures, sounds and data files.
+    const std::filesystem::path& resourceFolder() const { return resources_; }
+    /// The writable folder of the player's files; made when first written to.
+    const std::filesystem::path& documentsFolder() const { return documents_; }
+
+    // Files are named relative to their folder ("data/locale.txt"). A name
+    // that is absolute or has a ".." part is refused with a printed line, as
+    // is any failure below.
+
+    /// The full path of a resource, for loaders that open files themselves.
+    std::optional<std::filesystem::path> resourcePath(std::string_view name) const;
+    /// The full path of a documents file (which need not exist yet).
+    std::optional<std::filesystem::path> documentPath(std::string_view name) const;
+    /// The whole content of a resource file.
+    std::optional<std::string> readResource(std::string_view name) const;
+    /// The whole content of a documents file.
+    std::optional<std::string> readDocument(std::string_view name) const;
+    /// Replaces a documents file with `content` in one step (a crash leaves
+    /// the old or the new file, never half of one), making folders as needed.
+    bool writeDocument(std::string_view name, std::string_view content);
+    /// Whether the documents file exists; prints nothing when it does not.
+    bool documentExists(std::string_view name) const;
+    /// Deletes a documents file; false (with a line) when there was none.
+    bool removeDocument(std::string_view name);
+
+    /// Opens an http, https or mailto link (scheme in any case) through the
+    /// launcher; anything else is refused with a printed line and false.
+    bool openUrl(std::string_view url);
+
+    /// Asks the frame loop to end the run; it reads exitRequested().
+    void requestExit() { exitRequested_ = true; }
+    bool exitRequested() const { return exitRequested_; }
+
+private:
+    std::string deviceIdFor(const HostEnvironment& host);
+
+    std::filesystem::path resources_;
+    std::filesystem::path documents_;
+    Preferences preferences_;
+    DeviceInfo device_;
+    std::unique_ptr<UrlLauncher> launcher_;
+    bool exitRequested_ = false;
+};
+
+}  // namespace engine

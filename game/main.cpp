@@ -1,0 +1,21 @@
+// Fruit Bears: the entry. Reads the options, sets the engine up, registers
+// the screens and goes to the title.
+
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "game/config.h"
+#include "game/scenes.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const engine::RunOptions options = engine::parseRunOptions(args);
+    for (const std::string& unknown : args) engine::log::notice("OPTIONS", "unknown option '" + unknown + "'");
+
+    engine::App app(game::appConfig(), options);
+    game::registerScenes(app);
+    app.scenes().gotoScene(game::FIRST_SCENE);
+    return app.run();
+}

@@ -1,0 +1,216 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/system/system.h"
+#include "temp_folder.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::TempFolder;
+
+const std::string MACHINE_ID = "4c0ffee1d2b34c6f9e8a7b6c5d4e3f21";
+
+// A host of our own making: its machine id, model and variables live in `folder`.
+class SystemTest : public ::testing::Test {
+protected:
+    SystemTest() {
+        host.machineIdFile = folder.write("etc/machine-id", MACHINE_ID + "\n");
+        host.modelFile = folder.path() / "no-such-model-file";
+        host.variables["HOME"] = (folder.path() / "home").string();
+    }
+
+    System make(SystemOptions options = {}) {
+        if (!options.documentsFolder) options.documentsFolder = (folder.path() / "docs").string();
+        auto launcher = std::make_unique<RecordingLauncher>();
+        opened = launcher.get();
+        return System(options, folder.path() / "assets", std::move(launcher), host);
+    }
+
+    TempFolder folder;
+    HostEnvironment host;
+    RecordingLauncher* opened = nullptr;
+};
+
+TEST_F(SystemTest, DefaultsComeFromTheHostAndOptionsOverrideThem) {
+    host.variables["LANG"] = "ja_JP.UTF-8";
+    const System plain = make();
+    EXPECT_EQ(plain.deviceInfo().platformName, "Linux");
+    EXPECT_EQ(plain.deviceInfo().model, "PC");
+    EXPECT_EQ(plain.deviceInfo().environment, "device");
+    EXPECT_EQ(plain.preferences().uiLanguage, "ja");
+    EXPECT_EQ(plain.resourceFolder(), folder.path() / "assets");
+
+    // LC_ALL outranks LC_MESSAGES, which outranks LANG.
+    host.variables["LC_MESSAGES"] = "zh_CN.UTF-8";
+    EXPECT_EQ(make().preferences().uiLanguage, "zh-Hans");
+    host.variables["LC_ALL"] = "zh_TW.UTF-8";
+    EXPECT_EQ(make().preferences().localeIdentifier, "zh_TW");
+
+    host.modelFile = folder.write("product_name", "ThinkPad X1\n");
+    EXPECT_EQ(make().deviceInfo().model, "ThinkPad X1");
+
+    const System pretending = make({.platformName = "Android",
+                                    .model = "iPad",
+                                    .environment = "simulator",
+                                    .uiLanguage = "en",
+                                    .localeIdentifier = "zh_HK",
+                                    .deviceId = "fixed-id",
+                                    .documentsFolder = std::nullopt,
+                                    .resourceFolder = "elsewhere"});
+    EXPECT_EQ(pretending.deviceInfo().platformName, "Android");
+    EXPECT_EQ(pretending.deviceInfo().model, "iPad");
+    EXPECT_EQ(pretending.deviceInfo().environment, "simulator");
+    EXPECT_EQ(pretending.deviceInfo().deviceId, "fixed-id");
+    EXPECT_EQ(pretending.preferences().uiLanguage, "en");
+    EXPECT_EQ(pretending.preferences().localeIdentifier, "zh_HK");
+    EXPECT_EQ(pretending.preferences().localeLanguage, "zh");
+    EXPECT_EQ(pretending.resourceFolder(), "elsewhere");
+}
+
+TEST_F(SystemTest, DocumentsFolderFollowsXdgDataHome) {
+    auto documentsOf = [&](std::optional<std::string> dataHome) {
+        host.variables.erase("XDG_DATA_HOME");
+        if (dataHome) host.variables["XDG_DATA_HOME"] = *dataHome;
+        return System({.deviceId = "x"}, "assets", std::make_unique<RecordingLauncher>(), host).documentsFolder();
+    };
+    EXPECT_EQ(documentsOf("/data/home"), "/data/home/fruitbears");
+    EXPECT_EQ(documentsOf(std::nullopt), folder.path() / "home/.local/share/fruitbears");
+    EXPECT_EQ(documentsOf("relative/is/ignored"), folder.path() / "home/.local/share/fruitbears");
+}
+
+TEST_F(SystemTest, DeviceIdIsAStableHashOfTheMachineIdNeverTheIdItself) {
+    const std::string id = make().deviceInfo().deviceId;
+    EXPECT_EQ(make().deviceInfo().deviceId, id);
+    EXPECT_EQ(id.size(), 64u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    EXPECT_EQ(id.find(MACHINE_ID), std::string::npos);
+
+    folder.write("etc/machine-id", "another machine\n");
+    EXPECT_NE(make().deviceInfo().deviceId, id);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "docs"));  // nothing kept when the machine has an id
+}
+
+TEST_F(SystemTest, WithoutMachineIdARandomIdIsMadeOnceAndKept) {
+    for (const bool fileIsEmpty : {false, true}) {
+        TempFolder documents;
+        if (fileIsEmpty) {
+            host.machineIdFile = folder.write("etc/machine-id", "\n");
+        } else {
+            host.machineIdFile = folder.path() / "missing";
+        }
+        const SystemOptions options{.documentsFolder = documents.path().string()};
+        const std::string first = make(options).deviceInfo().deviceId;
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(make(options).deviceInfo().deviceId, first);
+        EXPECT_TRUE(std::filesystem::exists(documents.path() / "device_id.txt"));
+
+        TempFolder otherDocuments;
+        EXPECT_NE(make({.documentsFolder = otherDocuments.path().string()}).deviceInfo().deviceId, first);
+    }
+}
+
+TEST_F(SystemTest, FileHelpersStayInsideTheirFolders) {
+    folder.write("assets/data/locale.txt", "======\nzh-Hant\n");
+    System system = make();
+    log::Capture printed;
+
+    EXPECT_EQ(system.readResource("data/locale.txt"), "======\nzh-Hant\n");
+    EXPECT_EQ(system.resourcePath("Pic/a.png"), folder.path() / "assets/Pic/a.png");
+    EXPECT_EQ(system.documentPath("./config.txt"), folder.path() / "docs/./config.txt");
+
+    EXPECT_FALSE(system.documentExists("saves/setting.jsn"));
+    EXPECT_TRUE(system.writeDocument("saves/setting.jsn", "{\"q\":1}"));  // the folders are made on demand
+    EXPECT_TRUE(system.writeDocument("saves/setting.jsn", "{\"q\":2}"));
+    EXPECT_EQ(system.readDocument("saves/setting.jsn"), "{\"q\":2}");
+    EXPECT_THAT(std::vector<std::filesystem::directory_entry>(
+                    std::filesystem::directory_iterator(folder.path() / "docs/saves"), {}),
+                ::testing::SizeIs(1));  // no partial file left beside it
+    EXPECT_TRUE(system.removeDocument("saves/setting.jsn"));
+    EXPECT_FALSE(system.documentExists("saves/setting.jsn"));
+    EXPECT_TRUE(printed.lines().empty());
+
+    EXPECT_FALSE(system.readDocument("saves/setting.jsn"));
+    EXPECT_FALSE(system.removeDocument("saves/setting.jsn"));
+    EXPECT_FALSE(system.readResource("saves"));
+    const std::string docs = (folder.path() / "docs").string();
+    EXPECT_THAT(printed.take(), ElementsAre("SYSTEM: cannot read " + docs + "/saves/setting.jsn",
+                                            "SYSTEM: cannot remove " + docs + "/saves/setting.jsn",
+                                            "SYSTEM: cannot read " + (folder.path() / "assets/saves").string()));
+
+    for (const std::string name : {"../x", "a/../../x", "saves/..", "/etc/passwd", ""}) {
+        EXPECT_FALSE(system.readDocument(name));
+        EXPECT_FALSE(system.writeDocument(name, "x"));
+        EXPECT_FALSE(system.documentExists(name));
+        EXPECT_FALSE(system.removeDocument(name));
+        EXPECT_FALSE(system.readResource(name));
+        EXPECT_FALSE(system.resourcePath(name));
+        EXPECT_FALSE(system.documentPath(name));
+        const std::string line = "SYSTEM: refusing file name \"" + name + "\" (it must stay inside its folder)";
+        EXPECT_THAT(printed.take(), ElementsAre(line, line, line, line, line, line, line));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "x"));
+}
+
+TEST_F(SystemTest, WriteFailureIsReported) {
+    const std::filesystem::path blocker = folder.write("blocker", "a file where the folder should be");
+    System system = make({.documentsFolder = blocker.string()});
+    log::Capture printed;
+    EXPECT_FALSE(system.writeDocument("setting.jsn", "{}"));
+    EXPECT_THAT(printed.lines(), ElementsAre("SYSTEM: cannot write " + (blocker / "setting.jsn").string()));
+}
+
+TEST_F(SystemTest, OpensOnlyWebAndMailLinks) {
+    System system = make();
+    const struct {
+        std::string url;
+        bool opens;
+    } cases[] = {
+        {"http://example.com/rate", true},
+        {"HTTPS://example.com/notice?id=3", true},
+        {"MailTo:help@example.com", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.com/", false},
+        {"http:", false},
+        {"mailto:", false},
+        {"--help", false},
+        {"example.com", false},
+        {"http://example.com/\nrm -rf", false},
+        {"", false},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        log::Capture printed;
+        EXPECT_EQ(system.openUrl(c.url), c.opens) << c.url;
+        EXPECT_EQ(printed.lines().size(), c.opens ? 0u : 1u) << c.url;
+        if (c.opens) expected.push_back(c.url);
+    }
+    EXPECT_EQ(opened->opened(), expected);
+
+    log::Capture printed;
+    system.openUrl("file:///etc/passwd\n");
+    EXPECT_THAT(printed.lines(),
+                ElementsAre("SYSTEM: refusing to open \"file:///etc/passwd?\" (only http, https and mailto links)"));
+}
+
+TEST(XdgOpenLauncher, StartsTheProgramAndLeavesNoZombies) {
+    XdgOpenLauncher launcher("true");
+    EXPECT_TRUE(launcher.open("http://example.com/"));
+    EXPECT_TRUE(launcher.open("mailto:help@example.com"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (launcher.reapFinished() > 0 && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_EQ(launcher.reapFinished(), 0u);
+
+    XdgOpenLauncher missing("fruitbears-no-such-program");
+    log::Capture printed;
+    EXPECT_FALSE(missing.open("http://example.com/"));
+    EXPECT_THAT(printed.lines(),
+                ElementsAre("SYSTEM: cannot start fruitbears-no-such-program: No such file or directory"));
+}
+
+}  // namespace
+}  // namespace engine
