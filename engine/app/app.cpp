@@ -98,6 +98,7 @@ App::~App() {
     // Display objects hold textures of the backend: they go first.
     alerts_.reset();
     touches_.reset();
+    overlay_->removeSelf();
     overlay_.reset();
     display_.reset();
     backend_.reset();

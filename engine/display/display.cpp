@@ -5,6 +5,8 @@ namespace engine {
 Display::Display(TextureSource& textures, Size contentSize)
     : textures_(textures), contentSize_(contentSize), stage_(Group::create()) {}
 
+Display::~Display() { static_cast<DisplayObject&>(*stage_).markRemoved(); }
+
 GroupPtr Display::newGroup(Group* parent) { return place(parent, Group::create()); }
 
 ImagePtr Display::newImage(Group* parent, const std::string& path, std::optional<Size> size) {

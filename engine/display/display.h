@@ -18,6 +18,10 @@ namespace engine {
 class Display {
 public:
     Display(TextureSource& textures, Size contentSize);
+    /// Everything still on the stage is marked removed.
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
 
     /// The root group everything on screen hangs from.
     Group& stage() { return *stage_; }

@@ -86,11 +86,18 @@ public:
 
 protected:
     explicit DisplayObject(Kind kind) : kind_(kind) {}
-    /// Marks this object (and, for groups, its children) removed.
-    virtual void markRemoved() { removed_ = true; }
+    /// Marks this object (and, for groups, its children) removed. Its
+    /// handlers go too: a removed object takes no touches, and a handler
+    /// that holds its own object would otherwise keep it alive for ever.
+    virtual void markRemoved() {
+        removed_ = true;
+        touchHandler_ = nullptr;
+        tapHandler_ = nullptr;
+    }
 
 private:
     friend class Group;
+    friend class Display;
     Kind kind_;
     Group* parent_ = nullptr;
     bool removed_ = false;
