@@ -156,6 +156,8 @@ int App::runWindow() {
             owed -= FRAME_MS;
         }
         backend_->present(*display_, *overlay_);
+        // Without vsync (a software renderer) this keeps the loop from spinning.
+        backend_->waitMs(FRAME_MS - owed - (backend_->realTimeMs() - now));
     }
     return 0;
 }

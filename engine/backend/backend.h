@@ -32,6 +32,9 @@ public:
     virtual void pollEvents(BackendEvents& sink) = 0;
     /// Milliseconds of real time since some fixed moment.
     virtual double realTimeMs() const = 0;
+    /// Gives the processor back for about `ms` of real time (the window
+    /// loop, between frames; the browser's loop will not need it).
+    virtual void waitMs(double ms) = 0;
     /// Shows the stage and the overlay above it (nothing without a window).
     virtual void present(const Display& display, const Group& overlay) = 0;
     /// Draws the stage and overlay into a PNG file; false with a printed line

@@ -31,6 +31,9 @@ public:
     TextureSource& textures() override { return *textures_; }
     void pollEvents(BackendEvents&) override {}
     double realTimeMs() const override { return double(SDL_GetTicks64()); }
+    void waitMs(double ms) override {
+        if (ms >= 1) SDL_Delay(Uint32(ms));
+    }
     void present(const Display&, const Group&) override {}
     Point screenOrigin() const override { return {0, 0}; }
 

@@ -48,6 +48,9 @@ public:
     bool isHeadless() const override { return false; }
     TextureSource& textures() override { return *textures_; }
     double realTimeMs() const override { return double(SDL_GetTicks64()); }
+    void waitMs(double ms) override {
+        if (ms >= 1) SDL_Delay(Uint32(ms));
+    }
 
     void pollEvents(BackendEvents& sink) override {
         SDL_Event e;
