@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/app/app.h"
 
 namespace game {
@@ -9,13 +11,9 @@ namespace game {
 inline constexpr double W = 960;
 inline constexpr double H = 1280;
 
-/// What the engine needs to know about the game.
-inline engine::AppConfig appConfig() {
-    engine::AppConfig config;
-    config.title = "Fruit Bears";
-    config.contentSize = {W, H};
-    config.resourcesDir = FRUITBEARS_ASSETS_DIR;
-    return config;
-}
+/// What the engine needs to know about the game. `installedAssets` is the
+/// asset folder of an installed game, used when it exists; otherwise the
+/// game reads the assets/ folder it was built from.
+engine::AppConfig appConfig(const std::string& installedAssets = "");
 
 }  // namespace game

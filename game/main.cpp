@@ -1,6 +1,7 @@
 // Fruit Bears: the entry. Reads the options, sets the engine up, registers
 // the screens and goes to the title.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,12 @@ int main(int argc, char** argv) {
     const engine::RunOptions options = engine::parseRunOptions(args);
     for (const std::string& unknown : args) engine::log::notice("OPTIONS", "unknown option '" + unknown + "'");
 
-    engine::App app(game::appConfig(), options);
+    // Installed as bin/fruitbears, the assets are in ../share/fruitbears/assets.
+    std::error_code error;
+    const auto exe = std::filesystem::canonical("/proc/self/exe", error);
+    const std::string installed = error ? "" : (exe.parent_path().parent_path() / "share/fruitbears/assets").string();
+
+    engine::App app(game::appConfig(installed), options);
     game::registerScenes(app);
     app.scenes().gotoScene(game::FIRST_SCENE);
     return app.run();

@@ -1,9 +1,25 @@
 #include "game/scenes.h"
 
+#include "game/scene/info_scene.h"
+#include "game/scene/menu_scene.h"
+#include "game/scene/person_scene.h"
+#include "game/scene/scene_names.h"
+#include "game/scene/welcome_scene.h"
+#include "game/startup.h"
+
 namespace game {
 
-void registerScenes(engine::App& /*app*/) {
-    // The screens join here as they are built.
+void registerScenes(engine::App& app) {
+    engine::SceneManager& scenes = app.scenes();
+    scenes.add(scene::WELCOME, [&app] {
+        // The title is made once per run, on its first visit: the run's
+        // start-up duties come just before it.
+        runStartUpDuties(app);
+        return std::make_unique<WelcomeScene>(app);
+    });
+    scenes.add(scene::MENU, [&app] { return std::make_unique<MenuScene>(app); });
+    scenes.add(scene::PERSON, [&app] { return std::make_unique<PersonScene>(app); });
+    scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
 }
 
 }  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/app/app.h"
+
+namespace game {
+
+/// "Scene.Info": one picture about the game, then back where it came from
+/// (data1: 1 title, 2 level menu, 3 player selection with the level in data2).
+class InfoScene : public engine::Scene {
+public:
+    explicit InfoScene(engine::App& app) : app_(app) {}
+    void enter(const engine::SceneParams& params) override;
+    void exit() override;
+
+private:
+    void goBack();
+    engine::App& app_;
+    engine::KeyListener backKey_;
+    engine::GroupPtr group_;
+    int returnTo_ = 1;
+    int level_ = 2;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/scene/screen_kit.h"
+
+namespace game {
+
+engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, const std::string& path,
+                            const std::string& tag, double x, double y) {
+    auto image = display.newImage(group, path);
+    image->value = tag;
+    image->x = x;
+    image->y = y;
+    return image;
+}
+
+void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
+                   std::function<void()> onPress, std::function<void()> onRelease) {
+    pressedLook->isVisible = false;
+    engine::Image* self = picture.get();  // the handler lives and dies with the picture
+    std::weak_ptr<engine::Image> lookRef = pressedLook;
+    engine::TouchRouter& touches = app.touches();
+    picture->setTouchHandler([self, lookRef, &touches, onPress, onRelease](const engine::TouchEvent& e) {
+        auto showLook = [&](bool shown) {
+            if (auto look = lookRef.lock()) look->isVisible = shown;
+        };
+        switch (e.phase) {
+            case engine::TouchPhase::Began:
+                // Held by this finger, so sliding off and letting go puts the look back.
+                touches.setFocus(self->shared_from_this(), e.id);
+                showLook(true);
+                if (onPress) onPress();
+                return true;
+            case engine::TouchPhase::Moved: return true;
+            case engine::TouchPhase::Ended:
+            case engine::TouchPhase::Cancelled: {
+                showLook(false);
+                touches.setFocus(nullptr, e.id);
+                const bool over = self->hitTest({e.x, e.y});
+                if (over && e.phase == engine::TouchPhase::Ended && onRelease) onRelease();
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+engine::KeyListener backKeyListener(engine::App& app, std::function<void()> onBack) {
+    return engine::KeyListener(app.keys(), [onBack = std::move(onBack)](const engine::KeyEvent& e) {
+        if (e.keyName != "back" || e.phase != "down") return false;
+        onBack();
+        return true;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/app/app.h"
+
+namespace game {
+
+/// A picture from the resource folder on `group`, tagged and placed by its centre.
+engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, const std::string& path,
+                            const std::string& tag, double x, double y);
+
+/// A hand-made picture button: a picture and its pressed look in one place.
+/// The pressed look shows when the finger comes down (`onPress` runs, for
+/// the click); lifted over the picture, `onRelease` runs. Only the picture
+/// at rest takes touches, so hiding it disables the button.
+void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
+                   std::function<void()> onPress, std::function<void()> onRelease);
+
+/// A key listener for the back key alone: `onBack` runs on "back" going
+/// down, which is reported as handled; every other key event is not.
+engine::KeyListener backKeyListener(engine::App& app, std::function<void()> onBack);
+
+}  // namespace game

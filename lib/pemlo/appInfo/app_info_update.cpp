@@ -1,0 +1,171 @@
+// AppInfo's exchanges with the service: the background update, the probe
+// and the key hash.
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/net/hmac.h"
+#include "lib/pemlo/appInfo/app_info.h"
+#include "lib/pemlo/appInfo/app_info_state.h"
+#include "lib/pemlo/appInfo/notify_msg_box.h"
+#include "lib/pemlo/appInfo/rate_msg_box.h"
+#include "lib/pemlo/net/pemlo_cgi_request.h"
+#include "lib/tools/string_tool.h"
+
+namespace lib::pemlo {
+
+using app_info_detail::generation;
+using app_info_detail::run;
+
+namespace {
+
+void updateFailed(const std::string& why) {
+    engine::log::print("WARNING: Update from server failed. " + why);
+}
+
+// A number written as text ("12"), or the text itself when it is none.
+nlohmann::json numberOrText(const std::string& text) {
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') return text;
+    if (number == static_cast<double>(static_cast<std::int64_t>(number))) return static_cast<std::int64_t>(number);
+    return number;
+}
+
+// The older notice form: "xxIDxx,xxMESSAGExx,xxURLxx", each piece wrapped in
+// two characters on either side.
+std::shared_ptr<NotifyMsgBox> noticeFromText(const std::string& notify) {
+    std::vector<nlohmann::json> pieces;
+    for (const std::string& piece : StringTool::split(notify, ","))
+        pieces.emplace_back(piece.size() >= 4 ? piece.substr(2, piece.size() - 4) : std::string());
+    pieces.resize(3);  // missing pieces stay null and are refused by the box
+    if (pieces[0].is_string()) pieces[0] = numberOrText(pieces[0].get<std::string>());
+    return NotifyMsgBox::create(pieces[0], pieces[1], pieces[2]);
+}
+
+// Applies one answer; false (with its warning) when it fails the update.
+bool applyAnswer(const engine::HttpResponse& response) {
+    if (response.isError) {
+        updateFailed("Network Error, Cannot reach server.");
+        return false;
+    }
+    if (response.body.empty()) {
+        updateFailed("Got empty response from server.");
+        return false;
+    }
+    const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+    if (!answer.is_object()) {
+        updateFailed("Got a response that is not a JSON object.");
+        return false;
+    }
+    const nlohmann::json error = answer.value("error", nlohmann::json());
+    if (!error.is_string() || !error.get<std::string>().empty()) {
+        updateFailed("Server error message:" + (error.is_string() ? error.get<std::string>()
+                                                : error.is_null() ? "nil"
+                                                                  : error.dump()));
+        return false;
+    }
+    AppInfo::setQ(answer.value("q", nlohmann::json()));
+    AppInfo::setUid(answer.value("uid", nlohmann::json()));
+    AppInfo::setRegistered(answer.value("is_register", nlohmann::json()) == "Y");
+    const nlohmann::json ratingURL = answer.value("ratingURL", nlohmann::json());
+    run->ratingURL = ratingURL.is_string() ? std::optional<std::string>(ratingURL.get<std::string>()) : std::nullopt;
+    run->moreAppsList = answer.value("moreAppsList", nlohmann::json());
+    run->recommendApp = answer.value("recommendApp", nlohmann::json());
+    run->rateMsgBox = RateMsgBox::create();
+    std::shared_ptr<NotifyMsgBox> notice;
+    const nlohmann::json notify = answer.value("notify", nlohmann::json());
+    if (notify.is_string() && !notify.get<std::string>().empty()) notice = noticeFromText(notify.get<std::string>());
+    if (const auto data = answer.find("notifyData"); data != answer.end() && !data->is_null()) {
+        const nlohmann::json fields = data->is_object() ? *data : nlohmann::json::object();
+        notice = NotifyMsgBox::create(fields.value("id", nlohmann::json()), fields.value("message", nlohmann::json()),
+                                      fields.value("url", nlohmann::json()));
+    }
+    if (notice) run->notifyMsgBox = notice;
+    return true;
+}
+
+void startUpdate(AppInfo::Completion completion) {
+    const std::uint64_t startedIn = generation;
+    RequestCompletion done = [startedIn, completion = std::move(completion)](const engine::HttpResponse& response) {
+        if (startedIn != generation || !run) return;
+        const bool succeeded = applyAnswer(response);
+        run->updated = succeeded;
+        if (completion) completion(succeeded);
+    };
+    if (AppInfo::q() >= 0) {
+        PemloCGIRequest::qDataRequest(AppInfo::q(), std::move(done));
+    } else {
+        PemloCGIRequest::newQIDRequest(run->deviceID, run->appID, std::move(done));
+    }
+}
+
+engine::HttpResponse probeNotConfigured() {
+    engine::HttpResponse failed;
+    failed.isError = true;
+    return failed;
+}
+
+}  // namespace
+
+void AppInfo::initInfo(std::int64_t appID, const std::string& market, Completion completion) {
+    if (!run) return;
+    run->infoInitialized = true;
+    run->appID = appID;
+    run->market = market;
+    startUpdate(std::move(completion));
+}
+
+void AppInfo::reupdateFromServer(Completion completion) {
+    if (!infoInitialized()) {
+        engine::log::print(
+            "ERROR: Calling function 'reupdateFromServer()' failed. Function 'initInfo()' should be called first.");
+        return;
+    }
+    startUpdate(std::move(completion));
+}
+
+void AppInfo::getNetAvailable(Completion completion) {
+    if (!run || !completion) return;
+    const std::uint64_t startedIn = generation;
+    auto done = [startedIn, completion](const engine::HttpResponse& response) {
+        if (startedIn == generation) completion(!response.isError && response.status == 200);
+    };
+    const std::string& probe = PemloCGIRequest::settings().probeUrl;
+    if (probe.empty()) {
+        run->platform.timers.after(0, [done] { done(probeNotConfigured()); });
+    } else {
+        run->platform.http.get(probe, done);
+    }
+}
+
+void AppInfo::getNewKeyHash(HashCompletion completion) {
+    if (!run || !completion) return;
+    const std::uint64_t startedIn = generation;
+    PemloCGIRequest::getHashSeedRequest(q(), [startedIn, completion](const engine::HttpResponse& response) {
+        if (startedIn != generation) return;
+        if (response.isError) {
+            engine::log::print("ERROR: Getting hashSeed from server failed. Network Error.");
+            completion(std::nullopt);
+            return;
+        }
+        const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+        nlohmann::json seed = answer.is_object() ? answer.value("hash_seed", nlohmann::json()) : nlohmann::json();
+        if (seed.is_string()) seed = numberOrText(seed.get<std::string>());
+        if (!seed.is_number()) {
+            engine::log::print("ERROR: Getting hashSeed from server failed. Invalid response.");
+            completion(std::nullopt);
+            return;
+        }
+        const std::string& key = PemloCGIRequest::settings().hashKey;
+        if (key.empty()) {
+            engine::log::print("ERROR: Getting hashSeed from server failed. No hash key is configured.");
+            completion(std::nullopt);
+            return;
+        }
+        const std::int64_t sum = seed.is_number_integer() ? seed.get<std::int64_t>() + uid()
+                                                          : static_cast<std::int64_t>(seed.get<double>() + uid());
+        completion(engine::hmacSha256Hex(key, std::to_string(sum)));
+    });
+}
+
+}  // namespace lib::pemlo

@@ -1,0 +1,100 @@
+#include "lib/pemlo/appInfo/setting_file.h"
+
+#include <optional>
+
+#include "engine/system/system.h"
+#include "lib/tools/class_lines.h"
+#include "lib/tools/json_mngr.h"
+
+namespace lib::pemlo {
+
+namespace {
+
+engine::System* boundSystem = nullptr;
+nlohmann::json data = nlohmann::json::object();
+bool loaded = false;
+bool saveEachChange = true;
+// Bumped by load and unload, so the exit save of an earlier load is dropped.
+std::uint64_t generation = 0;
+
+const std::string& who() {
+    static const std::string text = lines::classText("SettingFile", "SettingFile");
+    return text;
+}
+
+// Moves an unreadable file aside, so the defaults written next do not bury it.
+void keepBrokenFile(engine::System& system) {
+    const auto from = system.documentPath(SettingFile::FILE_NAME);
+    const auto to = system.documentPath(SettingFile::BROKEN_FILE_NAME);
+    std::error_code error;
+    if (from && to) std::filesystem::rename(*from, *to, error);
+    lines::operationFailed(
+        "loadFileData", who(),
+        error ? std::string("The file is not a JSON object and cannot be moved aside.")
+              : std::string("The file is not a JSON object; kept as ") + SettingFile::BROKEN_FILE_NAME + ".");
+}
+
+}  // namespace
+
+void SettingFile::load(const ServicePlatform& platform) {
+    boundSystem = &platform.system;
+    data = nlohmann::json::object();
+    loaded = false;
+    saveEachChange = true;
+    const std::uint64_t loadedIn = ++generation;
+    loadFileData();
+    if (platform.addExitListener) {
+        platform.addExitListener([loadedIn] {
+            if (loadedIn == generation) saveFileData();
+        });
+    }
+}
+
+void SettingFile::unload() {
+    boundSystem = nullptr;
+    data = nlohmann::json::object();
+    loaded = false;
+    saveEachChange = true;
+    ++generation;
+}
+
+void SettingFile::loadFileData() {
+    if (!boundSystem) return;
+    std::optional<nlohmann::json> table = JsonMngr::loadTable(*boundSystem, FILE_NAME);
+    loaded = table && table->is_object();
+    if (loaded) {
+        data = std::move(*table);
+    } else if (boundSystem->documentExists(FILE_NAME)) {
+        keepBrokenFile(*boundSystem);
+    }
+}
+
+void SettingFile::saveFileData() {
+    if (boundSystem) JsonMngr::saveTable(*boundSystem, data, FILE_NAME);
+}
+
+void SettingFile::setValue(const std::string& key, const nlohmann::json& value) {
+    if (value.is_null()) {
+        lines::argumentCount("setValue", 2, 1, who());
+        return;
+    }
+    data[key] = value;
+    if (saveEachChange) saveFileData();
+}
+
+nlohmann::json SettingFile::getValue(const std::string& key) {
+    const auto found = data.find(key);
+    return found == data.end() ? nlohmann::json() : *found;
+}
+
+bool SettingFile::dataLoaded() {
+    return loaded;
+}
+bool SettingFile::saveOnChanged() {
+    return saveEachChange;
+}
+void SettingFile::setSaveOnChanged(bool on) {
+    saveEachChange = on;
+}
+
+}  // namespace lib::pemlo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/system/system.h"
+
+namespace lib::pemlo {
+
+/// Where the maker's service lives and the key it expects. Hosts have no
+/// scheme ("127.0.0.1:8765"); an empty value means "not configured", and
+/// what needs it stays offline.
+struct ServiceSettings {
+    std::string serviceHost;
+    std::string stagingHost;
+    std::string analyticsHost;
+    std::string supportEmail;
+    std::string probeUrl;
+    std::string hashKey;
+};
+
+/// The resource file the settings are read from.
+inline constexpr const char* SERVICE_SETTINGS_FILE = "service.json";
+
+/// Looks up an environment variable; nothing when it is unset.
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+
+/// The process environment.
+std::optional<std::string> processEnvironment(const std::string& name);
+
+/// Reads the settings from the resource service.json, each one overridable
+/// by its variable (FRUITBEARS_SERVICE_HOST, FRUITBEARS_STAGING_HOST,
+/// FRUITBEARS_ANALYTICS_HOST, FRUITBEARS_SUPPORT_EMAIL,
+/// FRUITBEARS_PROBE_URL, FRUITBEARS_HASH_KEY). A missing or broken file, or
+/// settings left empty, print one line naming what is missing; the key's
+/// value is never printed.
+ServiceSettings readServiceSettings(const engine::System& system,
+                                    const EnvironmentLookup& environment = processEnvironment);
+
+}  // namespace lib::pemlo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace service {
+
+/// How the service was started.
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 8765;                             ///< 0: any free port
+    std::string db = "fruitbears-service.json";  ///< the data file; empty keeps the data in memory only
+    std::optional<std::string> config;           ///< the answers to give (JSON)
+    bool help = false;
+};
+
+/// Reads --host ADDRESS, --port N, --db FILE, --config FILE and --help.
+/// Nothing (with `error`) for an unknown option or a bad value.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text of --help.
+const char* usage();
+
+}  // namespace service

@@ -1,0 +1,167 @@
+#include "server/service.h"
+
+#include <iostream>
+
+#include "server/url_text.h"
+
+namespace service {
+
+namespace {
+
+Reply failure(int status, const std::string& message) {
+    return {status, {{"error", message}}};
+}
+
+Reply ok(nlohmann::json body = nlohmann::json::object()) {
+    body["error"] = "";
+    return {200, std::move(body)};
+}
+
+std::optional<std::string> parameter(const std::map<std::string, std::string>& query, const std::string& key) {
+    const auto found = query.find(key);
+    return found == query.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+// A parameter that must be a whole number of 0 or more.
+std::optional<std::int64_t> count(const std::optional<std::string>& text) {
+    const std::optional<std::int64_t> number = text ? wholeNumber(*text) : std::nullopt;
+    return number && *number >= 0 ? number : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ServiceConfig> parseServiceConfig(const std::string& text, std::string& error) {
+    const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
+    if (!data.is_object()) {
+        error = "the config is not a JSON object";
+        return std::nullopt;
+    }
+    ServiceConfig config;
+    try {
+        config.defaultRatingURL = data.value("defaultRatingURL", config.defaultRatingURL);
+        const nlohmann::json apps = data.value("apps", nlohmann::json::object());
+        for (const auto& [appId, app] : apps.items()) {
+            AppSettings settings;
+            settings.ratingURL = app.value("ratingURL", config.defaultRatingURL + appId);
+            if (app.contains("notice")) {
+                const nlohmann::json& n = app.at("notice");
+                Notice notice{n.at("id").get<std::int64_t>(), n.at("message").get<std::string>(),
+                              n.at("url").get<std::string>(), n.value("textForm", false)};
+                // The text form is cut at commas, so its pieces cannot hold one.
+                if (notice.textForm &&
+                    (notice.message.find(',') != std::string::npos || notice.url.find(',') != std::string::npos)) {
+                    error = "the notice of app " + appId + " has a comma, which its text form cannot carry";
+                    return std::nullopt;
+                }
+                settings.notice = notice;
+            }
+            config.apps[appId] = settings;
+        }
+    } catch (const nlohmann::json::exception& e) {
+        error = std::string("the config is malformed: ") + e.what();
+        return std::nullopt;
+    }
+    return config;
+}
+
+Service::Service(Store& store, ServiceConfig config, std::function<std::int64_t()> newHashSeed,
+                 std::function<std::string()> now)
+    : store_(store), config_(std::move(config)), newHashSeed_(std::move(newHashSeed)), now_(std::move(now)) {}
+
+Reply Service::handle(const std::string& target) {
+    const std::optional<Target> parsed = parseTarget(target);
+    if (!parsed) return failure(400, "malformed request target");
+    const std::vector<std::string>& s = parsed->segments;
+    const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : std::string(); };
+    if (s.size() == 1 && s[0].empty()) return ok({{"service", "fruitbears-service"}});
+    if (at(0) == "api" && at(1) == "init" && (s.size() == 3 || s.size() == 4)) return init(s, parsed->query);
+    if (at(0) == "api" && at(1) == "adclick" && s.size() == 2) return noticeClicked(parsed->query);
+    if (at(0) == "api" && at(1) == "utils" && at(2) == "get_hash_seed" && s.size() == 4) return hashSeed(s);
+    if (at(0) == "api" && at(1) == "register" && s.size() == 2) return registration(parsed->query);
+    if (at(0) == "api" && at(1) == "ads" && (s.size() == 2 || (s.size() == 3 && s[2].empty())))
+        return ok({{"ads", nlohmann::json::array()}});
+    if (at(0) == "cgi-bin" && at(1) == "zjump.pl" && s.size() == 2) return analytics(parsed->query);
+    return failure(404, "unknown path");
+}
+
+Reply Service::init(const std::vector<std::string>& segments, const std::map<std::string, std::string>& query) {
+    if (segments.size() == 3) {
+        const std::optional<std::int64_t> q = count(segments[2]);
+        if (!q) return failure(400, "malformed installation number");
+        Installation* known = store_.find(*q);
+        if (!known) return failure(404, "unknown installation");
+        return installationData(*known, query);
+    }
+    const std::string deviceId = unscrambledDeviceId(segments[2]);
+    if (deviceId.empty() || segments[3].empty()) return failure(400, "missing device identifier or app id");
+    return installationData(store_.installationFor(deviceId, segments[3], newHashSeed_()), query);
+}
+
+Reply Service::installationData(Installation& installation, const std::map<std::string, std::string>& query) {
+    installation.model = parameter(query, "model").value_or(installation.model);
+    installation.locale = parameter(query, "locale").value_or(installation.locale);
+    saved();
+    const auto app = config_.apps.find(installation.appId);
+    const AppSettings settings =
+        app != config_.apps.end() ? app->second : AppSettings{config_.defaultRatingURL + installation.appId, {}};
+    nlohmann::json answer = {{"q", installation.q},
+                             {"uid", installation.uid},
+                             {"is_register", installation.registered ? "Y" : "N"},
+                             {"ratingURL", settings.ratingURL},
+                             {"moreAppsList", nlohmann::json::array()},
+                             {"recommendApp", nullptr}};
+    if (const std::optional<Notice>& notice = settings.notice) {
+        if (notice->textForm) {
+            answer["notify"] =
+                "[[" + std::to_string(notice->id) + "]],[[" + notice->message + "]],[[" + notice->url + "]]";
+        } else {
+            answer["notifyData"] = {{"id", notice->id}, {"message", notice->message}, {"url", notice->url}};
+        }
+    }
+    return ok(std::move(answer));
+}
+
+Reply Service::noticeClicked(const std::map<std::string, std::string>& query) {
+    const std::optional<std::int64_t> q = count(parameter(query, "q"));
+    const std::optional<std::int64_t> id = count(parameter(query, "notifyid"));
+    if (!q || !id) return failure(400, "q and notifyid must be whole numbers");
+    store_.addClick({now_(), *q, *id});
+    saved();
+    return ok();
+}
+
+Reply Service::hashSeed(const std::vector<std::string>& segments) {
+    const std::optional<std::int64_t> q = count(segments[3]);
+    if (!q) return failure(400, "malformed installation number");
+    const Installation* known = store_.find(*q);
+    if (!known) return failure(404, "unknown installation");
+    return ok({{"hash_seed", known->hashSeed}});
+}
+
+Reply Service::registration(const std::map<std::string, std::string>& query) {
+    const std::optional<std::int64_t> q = count(parameter(query, "q"));
+    const std::optional<std::string> email = parameter(query, "email");
+    if (!q || !email || email->find('@') == std::string::npos)
+        return failure(400, "q and an e-mail address are needed");
+    Installation* known = store_.find(*q);
+    if (!known) return failure(404, "unknown installation");
+    known->registered = true;
+    known->email = *email;
+    saved();
+    return ok();
+}
+
+Reply Service::analytics(const std::map<std::string, std::string>& query) {
+    const std::optional<std::string> event = parameter(query, "DATA2");
+    if (parameter(query, "DATA1") != "analytics" || !event || event->empty())
+        return failure(400, "DATA1=analytics and an event in DATA2 are needed");
+    store_.addPing({now_(), *event, parameter(query, "UID").value_or("")});
+    saved();
+    return ok();
+}
+
+void Service::saved() {
+    if (!store_.save()) std::cout << "store: cannot write the data file; kept in memory" << std::endl;
+}
+
+}  // namespace service

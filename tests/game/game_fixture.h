@@ -1,0 +1,78 @@
+#pragma once
+
+// One run of the real game on the headless backend: the recording mixer
+// and links, a fake service, a fresh documents folder and a fixed seed.
+// Tests drive it with the same commands a script uses.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/net/fake_http_client.h"
+#include "engine/script/script_runner.h"
+#include "game/config.h"
+#include "game/scenes.h"
+#include "test_app.h"
+
+namespace game::testing {
+
+struct RunSetup {
+    std::string platform = "Linux";
+    std::string model = "PC";
+    std::string language = "en";
+    /// Empty: a fresh folder. Two runs given the same folder are two
+    /// launches of one installation.
+    std::string documents;
+    std::uint64_t seed = 1;
+};
+
+class GameRun {
+public:
+    explicit GameRun(const RunSetup& setup = {}) {
+        engine::RunOptions options;
+        options.headless = true;
+        options.seed = setup.seed;
+        options.system.platformName = setup.platform;
+        options.system.model = setup.model;
+        options.system.uiLanguage = setup.language;
+        options.system.deviceId = "test-device";
+        documents = setup.documents.empty() ? engine::testing::freshDocumentsFolder() : setup.documents;
+        options.system.documentsFolder = documents;
+        auto fake = std::make_unique<engine::FakeHttpClient>();
+        http = fake.get();
+        engine::AppParts parts;
+        parts.http = std::move(fake);
+        app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
+        registerScenes(*app);
+    }
+
+    /// Goes to the first scene, as the entry does.
+    void start() { app->scenes().gotoScene(FIRST_SCENE); }
+
+    /// Runs script lines; returns the lines printed, the last being
+    /// "N passed, M failed".
+    std::vector<std::string> script(const std::vector<std::string>& lines) {
+        engine::log::Capture capture;
+        engine::ScriptRunner runner(*app);
+        runner.runLines(lines);
+        failed = runner.failed();
+        return capture.lines();
+    }
+
+    std::unique_ptr<engine::App> app;
+    engine::FakeHttpClient* http = nullptr;
+    std::string documents;
+    int failed = 0;
+};
+
+/// Runs the lines and expects every check in them to hold.
+#define EXPECT_SCRIPT_PASSES(run, ...)                                     \
+    do {                                                                   \
+        const auto printed_ = (run).script(__VA_ARGS__);                   \
+        EXPECT_EQ((run).failed, 0) << ::testing::PrintToString(printed_);  \
+    } while (false)
+
+}  // namespace game::testing

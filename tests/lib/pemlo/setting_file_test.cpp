@@ -1,0 +1,108 @@
+#include "lib/pemlo/appInfo/setting_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "service_client_fixture.h"
+
+namespace lib::pemlo::testing {
+namespace {
+
+class SettingFileTest : public ServiceClientTest {
+protected:
+    std::filesystem::path file(const std::string& name) const { return std::filesystem::path(documents) / name; }
+    void writeFile(const std::string& name, const std::string& content) const {
+        std::filesystem::create_directories(documents);
+        std::ofstream(file(name), std::ios::binary) << content;
+    }
+    std::string readFile(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+TEST_F(SettingFileTest, ChangesAreWrittenAtOnceOrAtExit) {
+    start();
+    SettingFile::setValue("q", 5);
+    EXPECT_EQ(settingsOnDisk()["q"], 5);
+
+    SettingFile::setSaveOnChanged(false);
+    SettingFile::setValue("q", 6);
+    EXPECT_EQ(settingsOnDisk()["q"], 5);
+    EXPECT_EQ(SettingFile::getValue("q"), 6);
+    app->finish();  // the application-exit event
+    EXPECT_EQ(settingsOnDisk()["q"], 6);
+}
+
+TEST_F(SettingFileTest, SetValueWithoutAValueIsRefused) {
+    start();
+    SettingFile::setValue("rated", nlohmann::json());
+    EXPECT_TRUE(
+        capture.contains("ERROR: Incorrect argument count to function 'setValue' (expect: 2, got: 1) on [class "
+                         "SettingFile (SettingFile)] ."));
+    EXPECT_EQ(SettingFile::getValue("rated"), "no");
+    EXPECT_EQ(SettingFile::getValue("nothing here"), nlohmann::json());
+}
+
+TEST_F(SettingFileTest, AnEmptyObjectLoadsAndMissingKeysGetTheDefaults) {
+    writeFile("setting.jsn", "{}");
+    start();
+    EXPECT_TRUE(SettingFile::dataLoaded());
+    EXPECT_EQ(settingsOnDisk(),
+              (nlohmann::json{{"q", -1}, {"uid", -1}, {"launchTimes", 1}, {"registered", false}, {"rated", "no"}}));
+
+    app->finish();  // the first run ends before the file is changed behind it
+    writeFile("setting.jsn", R"({"q": 12, "launchTimes": 4, "rated": "yes", "uid": "lost", "extra": [1]})");
+    start();
+    EXPECT_EQ(
+        settingsOnDisk(),
+        (nlohmann::json{
+            {"q", 12}, {"uid", -1}, {"launchTimes", 5}, {"registered", false}, {"rated", "yes"}, {"extra", {1}}}));
+}
+
+TEST_F(SettingFileTest, ABrokenFileIsKeptAsideBeforeTheDefaults) {
+    for (const std::string broken : {"{\"q\": 12, \"uid\"", "[1, 2, 3]", "\"text\""}) {
+        SCOPED_TRACE(broken);
+        if (app) app->finish();
+        writeFile("setting.jsn", broken);
+        start();
+        EXPECT_FALSE(SettingFile::dataLoaded());
+        EXPECT_EQ(readFile("setting.jsn.bad"), broken);
+        EXPECT_EQ(settingsOnDisk()["launchTimes"], 1);
+        EXPECT_TRUE(
+            capture.contains("WARNING: Calling 'loadFileData()' on [class SettingFile (SettingFile)] failed. "
+                             "The file is not a JSON object; kept as setting.jsn.bad."));
+    }
+}
+
+TEST_F(SettingFileTest, AFailedWriteLeavesTheOldFileWhole) {
+    start();
+    SettingFile::setValue("q", 5);
+    const std::string before = readFile("setting.jsn");
+    // The file is written beside itself first; a folder in that place makes
+    // the write fail as a full disk would.
+    std::filesystem::create_directories(file("setting.jsn.partial") / "blocked");
+    SettingFile::setValue("q", 6);
+    EXPECT_EQ(readFile("setting.jsn"), before);
+    EXPECT_EQ(SettingFile::getValue("q"), 6);
+
+    std::filesystem::remove_all(file("setting.jsn.partial"));
+    app->finish();
+    EXPECT_EQ(settingsOnDisk()["q"], 6);
+}
+
+TEST_F(SettingFileTest, AFailedRenameLeavesNoHalfFile) {
+    start();
+    // A folder where the file goes: the rename over it fails.
+    std::filesystem::remove(file("setting.jsn"));
+    std::filesystem::create_directories(file("setting.jsn") / "blocked");
+    SettingFile::setValue("q", 6);
+    EXPECT_TRUE(std::filesystem::is_directory(file("setting.jsn")));
+    EXPECT_FALSE(std::filesystem::exists(file("setting.jsn.partial")));
+    EXPECT_EQ(SettingFile::getValue("q"), 6);
+}
+
+}  // namespace
+}  // namespace lib::pemlo::testing

@@ -1,0 +1,154 @@
+#include "service_process.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "engine/net/curl_http_client.h"
+
+namespace service::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+    return std::max(0, int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count()));
+}
+
+}  // namespace
+
+ServiceProcess::ServiceProcess(std::vector<std::string> args) {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
+    args.insert(args.begin(), FRUITBEARS_SERVICE_PROGRAM);
+    args.push_back("--port");
+    args.push_back("0");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    output_ = pipeEnds[0];
+    ::fcntl(output_, F_SETFL, O_NONBLOCK);
+    const std::string ready = "fruitbears-service listening on 127.0.0.1:";
+    const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+    while (port_ == 0 && readOutput(msLeft(deadline))) {
+        for (const std::string& line : lines_)
+            if (line.rfind(ready, 0) == 0) port_ = std::stoi(line.substr(ready.size()));
+        if (msLeft(deadline) == 0) break;
+    }
+}
+
+ServiceProcess::~ServiceProcess() {
+    stop();
+    if (output_ >= 0) ::close(output_);
+}
+
+bool ServiceProcess::readOutput(int waitMs) {
+    if (output_ < 0) return false;
+    pollfd watched{output_, POLLIN, 0};
+    if (::poll(&watched, 1, waitMs) <= 0) return true;  // nothing yet
+    char chunk[4096];
+    ssize_t got;
+    while ((got = ::read(output_, chunk, sizeof chunk)) > 0) pending_.append(chunk, std::size_t(got));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1))
+        lines_.push_back(pending_.substr(0, end));
+    return got != 0;  // false at the end of the output
+}
+
+const std::vector<std::string>& ServiceProcess::log() {
+    readOutput(0);
+    return lines_;
+}
+
+int ServiceProcess::stop(int signal) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, signal);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+    while (readOutput(msLeft(deadline)) && msLeft(deadline) > 0) {
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == 0) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        status = -1;
+    }
+    pid_ = -1;
+    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+engine::HttpResponse ServiceProcess::get(const std::string& path) const {
+    engine::CurlHttpClient client;
+    return client.getBlocking(url(path), {.connectTimeoutMs = 2000, .totalTimeoutMs = WAIT_LIMIT_MS});
+}
+
+nlohmann::json ServiceProcess::getJson(const std::string& path) const {
+    return nlohmann::json::parse(get(path).body, nullptr, false);
+}
+
+std::string ServiceProcess::sendRaw(const std::string& request) const {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port_));
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+        const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+        pollfd watched{fd, POLLIN, 0};
+        char chunk[4096];
+        while (::poll(&watched, 1, msLeft(deadline)) > 0) {
+            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+            if (got <= 0) break;
+            reply.append(chunk, std::size_t(got));
+        }
+    }
+    ::close(fd);
+    return reply;
+}
+
+int unusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof where;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
+    ::close(fd);
+    return ntohs(where.sin_port);
+}
+
+std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config) {
+    std::vector<std::string> args = {"--db", (folder / "service-data.json").string()};
+    if (!config.is_null()) {
+        std::ofstream(folder / "service-config.json") << config.dump();
+        args.push_back("--config");
+        args.push_back((folder / "service-config.json").string());
+    }
+    return args;
+}
+
+nlohmann::json storedData(const std::filesystem::path& folder) {
+    std::ifstream in(folder / "service-data.json");
+    return nlohmann::json::parse(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+                                 nullptr, false);
+}
+
+}  // namespace service::testing

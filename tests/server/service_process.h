@@ -1,0 +1,68 @@
+#pragma once
+
+// The real fruitbears-service as a child process on a free loopback port,
+// and plain HTTP to it. Every wait is bounded.
+
+#include <sys/types.h>
+
+#include <csignal>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/net/http_client.h"
+
+namespace service::testing {
+
+/// How long a test waits for the service at most, in milliseconds.
+inline constexpr int WAIT_LIMIT_MS = 5000;
+
+class ServiceProcess {
+public:
+    /// Starts the service with `args` and --port 0 and waits for the line
+    /// that tells its port. port() is 0 when it did not come up.
+    explicit ServiceProcess(std::vector<std::string> args);
+    ~ServiceProcess();
+    ServiceProcess(const ServiceProcess&) = delete;
+    ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+    int port() const { return port_; }
+    /// "127.0.0.1:PORT"
+    std::string host() const { return "127.0.0.1:" + std::to_string(port_); }
+    std::string url(const std::string& path) const { return "http://" + host() + path; }
+
+    /// A blocking GET of `path` with short timeouts.
+    engine::HttpResponse get(const std::string& path) const;
+    /// The body of a GET of `path` as JSON (null when it is not JSON).
+    nlohmann::json getJson(const std::string& path) const;
+    /// Sends `request` as it is over a plain socket and returns what came back.
+    std::string sendRaw(const std::string& request) const;
+
+    /// The lines the service printed so far.
+    const std::vector<std::string>& log();
+    /// Sends `signal`, waits for the exit and returns the exit code (-1 when
+    /// it had to be killed or died of a signal).
+    int stop(int signal = SIGTERM);
+
+private:
+    /// Reads what the service printed, waiting at most `waitMs` for more.
+    bool readOutput(int waitMs);
+
+    pid_t pid_ = -1;
+    int output_ = -1;
+    int port_ = 0;
+    std::string pending_;
+    std::vector<std::string> lines_;
+};
+
+/// A port on 127.0.0.1 where nothing listens.
+int unusedPort();
+
+/// The start-up arguments for a data file and, when given, a config in `folder`.
+std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config = nullptr);
+
+/// The service's data file in `folder`, decoded.
+nlohmann::json storedData(const std::filesystem::path& folder);
+
+}  // namespace service::testing
