@@ -82,8 +82,12 @@ int ServiceProcess::stop(int signal) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
     while (readOutput(msLeft(deadline)) && msLeft(deadline) > 0) {
     }
+    // The output ends a moment before the process can be reaped: give it
+    // until the deadline to be gone.
     int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == 0) {
+    pid_t reaped;
+    while ((reaped = ::waitpid(pid_, &status, WNOHANG)) == 0 && msLeft(deadline) > 0) ::poll(nullptr, 0, 5);
+    if (reaped == 0) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status, 0);
         status = -1;
