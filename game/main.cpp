@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/config.h"
 #include "game/scenes.h"
+#include "lib/demo/widgets_demo.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +23,14 @@ int main(int argc, char** argv) {
 
     engine::App app(game::appConfig(installed), options);
     game::registerScenes(app);
-    app.scenes().gotoScene(game::FIRST_SCENE);
+    if (!options.demo) {
+        app.scenes().gotoScene(game::FIRST_SCENE);
+    } else if (*options.demo == "widgets") {
+        lib::demo::registerWidgetsDemo(app);
+        app.scenes().gotoScene(lib::demo::WIDGETS_DEMO_SCENE);
+    } else {
+        engine::log::notice("OPTIONS", "no demo named '" + *options.demo + "'; the demos are: widgets");
+        return 2;
+    }
     return app.run();
 }

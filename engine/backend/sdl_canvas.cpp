@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -38,6 +39,37 @@ void SdlCanvas::fillTriangles(const std::vector<Point>& points, Color color) {
     for (const Point& p : points) v.push_back({{float(p.x), float(p.y)}, c, {0, 0}});
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size() / 3 * 3), nullptr, 0);
+}
+
+void SdlCanvas::pushClip(const Bounds& box) {
+    int x0 = int(std::floor(box.xMin)), y0 = int(std::floor(box.yMin));
+    int x1 = int(std::ceil(box.xMax)), y1 = int(std::ceil(box.yMax));
+    if (!clips_.empty()) {
+        const PixelBox& below = clips_.back();
+        x0 = std::max(x0, below.x);
+        y0 = std::max(y0, below.y);
+        x1 = std::min(x1, below.x + below.w);
+        y1 = std::min(y1, below.y + below.h);
+    }
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::applyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelBox& box = clips_.back();
+    // SDL reads an empty rectangle as "no clip"; a pixel far off the target
+    // hides everything instead.
+    const SDL_Rect r = box.w > 0 && box.h > 0 ? SDL_Rect{box.x, box.y, box.w, box.h} : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 }  // namespace engine

@@ -42,6 +42,11 @@ public:
                              Color tint) = 0;
     /// Fills triangles, three points each.
     virtual void fillTriangles(const std::vector<Point>& points, Color color) = 0;
+    /// Draws nothing outside `box` (target pixels, inside any clip already
+    /// pushed) until the matching popClip.
+    virtual void pushClip(const Bounds& box) = 0;
+    /// Ends the innermost pushClip.
+    virtual void popClip() = 0;
 };
 
 /// Loads pictures and sets texts into textures, once per distinct input.

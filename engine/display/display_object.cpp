@@ -51,20 +51,7 @@ Bounds DisplayObject::localBounds() const {
     return {-anchorX * s.width, -anchorY * s.height, (1 - anchorX) * s.width, (1 - anchorY) * s.height};
 }
 
-Bounds DisplayObject::contentBounds() const {
-    const Affine t = contentTransform();
-    const Bounds b = localBounds();
-    const Point corners[4] = {t.apply({b.xMin, b.yMin}), t.apply({b.xMax, b.yMin}), t.apply({b.xMax, b.yMax}),
-                              t.apply({b.xMin, b.yMax})};
-    Bounds out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Point& p : corners) {
-        out.xMin = std::min(out.xMin, p.x);
-        out.yMin = std::min(out.yMin, p.y);
-        out.xMax = std::max(out.xMax, p.x);
-        out.yMax = std::max(out.yMax, p.y);
-    }
-    return out;
-}
+Bounds DisplayObject::contentBounds() const { return mappedBounds(contentTransform(), localBounds()); }
 
 bool DisplayObject::isShown() const {
     if (removed_) return false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/display/canvas.h"
+
 namespace engine {
 
 void Group::insert(const DisplayObjectPtr& child) { insert(children_.size(), child); }
@@ -36,10 +38,12 @@ void Group::markRemoved() {
 
 void Group::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) const {
     const double a = parentAlpha * alpha;
+    if (clip) canvas.pushClip(mappedBounds(toTarget, *clip));
     for (const auto& c : children_) {
         if (!c->isVisible || c->alpha <= 0) continue;
         c->draw(canvas, toTarget * Affine::make(c->x, c->y, c->rotation, c->xScale, c->yScale), a);
     }
+    if (clip) canvas.popClip();
 }
 
 void Group::update(double dtMs) {

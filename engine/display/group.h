@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display/display_object.h"
@@ -24,6 +25,14 @@ public:
     const std::vector<DisplayObjectPtr>& children() const { return children_; }
     /// Position of `child` in this group, or -1.
     int indexOf(const DisplayObject* child) const;
+
+    /// A box in this group's own units outside which its children are
+    /// neither drawn nor touched (none: no clipping). Drawn as the box's
+    /// axis-aligned extent on the target, so keep a clipped group unturned.
+    std::optional<Bounds> clip;
+    /// True when the content-space point falls inside the clip box, or
+    /// there is no clip.
+    bool clipContains(Point content) const { return !clip || clip->contains(contentToLocal(content)); }
 
     bool hitTest(Point) const override { return false; }
     void draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) const override;

@@ -30,6 +30,7 @@ bool offer(const DisplayObjectPtr& object, Point at, const Event& event, Pick pi
     if (!object->isVisible || object->isRemoved()) return false;
     bool inside = false;
     if (object->kind() == Kind::Group) {
+        if (!static_cast<const Group&>(*object).clipContains(at)) return false;  // clipped away: not there to touch
         const auto children = static_cast<const Group&>(*object).children();  // handlers may change the tree
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             bool childHit = false;
@@ -58,11 +59,14 @@ void TouchRouter::setFocus(const DisplayObjectPtr& object, int touchId) {
         focus_.erase(touchId);
 }
 
+void TouchRouter::setFocusAll(const DisplayObjectPtr& object) { focusAll_ = object; }
+
+DisplayObjectPtr TouchRouter::focusAll() const { return isAlive(focusAll_) ? focusAll_.lock() : nullptr; }
+
 DisplayObjectPtr TouchRouter::focus(int touchId) const {
     auto it = focus_.find(touchId);
-    if (it == focus_.end()) return nullptr;
-    auto object = it->second.lock();
-    return object && !object->isRemoved() ? object : nullptr;
+    if (it != focus_.end() && isAlive(it->second)) return it->second.lock();
+    return focusAll();
 }
 
 bool TouchRouter::touch(TouchPhase phase, int id, Point content) {
@@ -113,28 +117,24 @@ void TouchRouter::noteTap(Point at, bool& isTap, int& numTaps, const Finger& fin
     lastTapPoint_ = at;
 }
 
-bool TouchRouter::deliver(const TouchEvent& event) {
+template <class Event, class Pick>
+bool TouchRouter::deliverThroughLayers(const Event& event, Pick pick) {
     const Point at{event.x, event.y};
     for (const Layer& layer : layers_) {
         bool hit = false;
         const auto root = std::static_pointer_cast<DisplayObject>(layer.root->shared_from_this());
-        if (offer(root, at, event, [](const DisplayObject& o) -> const TouchHandler& { return o.touchHandler(); }, hit))
-            return true;
+        if (offer(root, at, event, pick, hit)) return true;
         if (layer.modal && anyShown(*layer.root)) return true;
     }
     return false;
 }
 
+bool TouchRouter::deliver(const TouchEvent& event) {
+    return deliverThroughLayers(event, [](const DisplayObject& o) -> const TouchHandler& { return o.touchHandler(); });
+}
+
 bool TouchRouter::deliverTap(const TapEvent& event) {
-    const Point at{event.x, event.y};
-    for (const Layer& layer : layers_) {
-        bool hit = false;
-        const auto root = std::static_pointer_cast<DisplayObject>(layer.root->shared_from_this());
-        if (offer(root, at, event, [](const DisplayObject& o) -> const TapHandler& { return o.tapHandler(); }, hit))
-            return true;
-        if (layer.modal && anyShown(*layer.root)) return true;
-    }
-    return false;
+    return deliverThroughLayers(event, [](const DisplayObject& o) -> const TapHandler& { return o.tapHandler(); });
 }
 
 }  // namespace engine

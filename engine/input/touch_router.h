@@ -32,7 +32,14 @@ public:
     /// Sends every later event of finger `touchId` to `object` (null: back
     /// to hit testing). Focus ends by itself when the finger is lifted.
     void setFocus(const DisplayObjectPtr& object, int touchId);
-    /// The object holding finger `touchId`, or null.
+    /// Sends every later event of every finger to `object` until it is
+    /// released (null) or removed; lifting fingers does not end it. A
+    /// finger's own focus still comes first.
+    void setFocusAll(const DisplayObjectPtr& object);
+    /// The object holding every finger, or null.
+    DisplayObjectPtr focusAll() const;
+    /// The object holding finger `touchId` (its own focus, else the
+    /// every-finger focus), or null.
     DisplayObjectPtr focus(int touchId) const;
 
     /// One finger event in content coordinates; returns whether something
@@ -54,6 +61,9 @@ private:
     };
     bool deliver(const TouchEvent& event);
     bool deliverTap(const TapEvent& event);
+    // Top layer first; a shown modal layer stops the event.
+    template <class Event, class Pick>
+    bool deliverThroughLayers(const Event& event, Pick pick);
     void noteTap(Point at, bool& isTap, int& numTaps, const Finger& finger);
 
     const Clock& clock_;
@@ -61,6 +71,7 @@ private:
     bool multitouch_ = false;
     std::map<int, Finger> active_;
     std::map<int, DisplayObjectRef> focus_;
+    DisplayObjectRef focusAll_;
     double lastTapAt_ = -1e9;
     Point lastTapPoint_;
     int tapRun_ = 0;

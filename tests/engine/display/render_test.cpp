@@ -53,5 +53,37 @@ TEST(RenderTest, MirroredAndTurnedPicturesLandOnTheRightSide) {
     EXPECT_EQ(pixelAt(file, 900, 1200), 0x000000u);  // nothing drawn there
 }
 
+TEST(RenderTest, AClippedGroupShowsAndTakesTouchesOnlyInsideItsBox) {
+    auto app = testing::makeTestApp();
+    Display& display = app->display();
+    auto outer = display.newGroup();
+    outer->x = 100;
+    outer->y = 100;
+    outer->clip = Bounds{0, 0, 200, 200};
+    auto inner = display.newGroup(outer.get());
+    inner->clip = Bounds{100, 100, 400, 400};  // nested: only the overlap 100..200 stays
+    auto red = display.newRect(inner.get(), 400, 400);
+    red->fill = {1, 0, 0, 1};
+    red->x = red->y = 200;
+    int touched = 0;
+    red->setTouchHandler([&](const TouchEvent&) { return ++touched, true; });
+    auto below = display.newRect(nullptr, 40, 40);  // drawn after the groups: clipping ended
+    below->fill = {0, 0, 1, 1};
+    below->x = below->y = 600;
+
+    const auto file = (std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "render_clip_test.png").string();
+    ASSERT_TRUE(app->screenshot(file));
+    EXPECT_EQ(pixelAt(file, 250, 250), 0xff0000u);
+    EXPECT_EQ(pixelAt(file, 150, 150), 0x000000u);  // cut by the inner box
+    EXPECT_EQ(pixelAt(file, 350, 350), 0x000000u);  // cut by the outer box
+    EXPECT_EQ(pixelAt(file, 600, 600), 0x0000ffu);
+
+    app->touch(TouchPhase::Began, 1, {350, 350});
+    app->touch(TouchPhase::Ended, 1, {350, 350});
+    EXPECT_EQ(touched, 0);
+    app->touch(TouchPhase::Began, 1, {250, 250});
+    EXPECT_EQ(touched, 1);
+}
+
 }  // namespace
 }  // namespace engine
