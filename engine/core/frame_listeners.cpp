@@ -4,7 +4,7 @@
 
 namespace engine {
 
-ListenerId FrameListeners::add(std::function<void(double)> fn) {
+ListenerId FrameListeners::add(Handler fn) {
     ListenerId id{nextId_++};
     listeners_.push_back({id.value, std::move(fn)});
     return id;

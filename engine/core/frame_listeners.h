@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/scoped_listener.h"
+
 namespace engine {
 
 struct ListenerId {
@@ -17,7 +19,10 @@ struct ListenerId {
 /// is not called again in it, one added during a frame first runs next frame.
 class FrameListeners {
 public:
-    ListenerId add(std::function<void(double dtMs)> fn);
+    using Handler = std::function<void(double dtMs)>;
+    using Id = ListenerId;
+
+    ListenerId add(Handler fn);
     void remove(ListenerId id);
     bool contains(ListenerId id) const;
     std::size_t size() const { return listeners_.size(); }
@@ -34,33 +39,7 @@ private:
     std::vector<Entry> listeners_;
 };
 
-/// Removes its listener when destroyed or reset; a scene keeps one per
-/// listener it adds, so leaving the scene cannot forget one.
-class FrameListener {
-public:
-    FrameListener() = default;
-    FrameListener(FrameListeners& owner, std::function<void(double)> fn)
-        : owner_(&owner), id_(owner.add(std::move(fn))) {}
-    ~FrameListener() { reset(); }
-    FrameListener(FrameListener&& other) noexcept { *this = std::move(other); }
-    FrameListener& operator=(FrameListener&& other) noexcept {
-        if (this != &other) {
-            reset();
-            owner_ = other.owner_;
-            id_ = other.id_;
-            other.owner_ = nullptr;
-        }
-        return *this;
-    }
-    void reset() {
-        if (owner_) owner_->remove(id_);
-        owner_ = nullptr;
-    }
-    bool isActive() const { return owner_ && owner_->contains(id_); }
-
-private:
-    FrameListeners* owner_ = nullptr;
-    ListenerId id_;
-};
+/// Removes its frame listener when destroyed or reset.
+using FrameListener = ScopedListener<FrameListeners>;
 
 }  // namespace engine

@@ -14,13 +14,15 @@ void KeyListeners::remove(std::uint64_t id) {
                     handlers_.end());
 }
 
+bool KeyListeners::contains(Id id) const {
+    return std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == id; });
+}
+
 bool KeyListeners::dispatch(const KeyEvent& event) {
     // A copy: a handler may switch scenes and so change the list.
     const auto handlers = handlers_;
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
-        const bool stillThere = std::any_of(handlers_.begin(), handlers_.end(),
-                                            [&](const auto& h) { return h.first == it->first; });
-        if (stillThere && it->second(event)) return true;
+        if (contains(it->first) && it->second(event)) return true;
     }
     return false;
 }

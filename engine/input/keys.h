@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scoped_listener.h"
+
 namespace engine {
 
 /// A device key. The back key (Escape or Backspace on a desktop) is named
@@ -21,8 +23,12 @@ using KeyHandler = std::function<bool(const KeyEvent&)>;
 /// further.
 class KeyListeners {
 public:
-    std::uint64_t add(KeyHandler handler);
-    void remove(std::uint64_t id);
+    using Handler = KeyHandler;
+    using Id = std::uint64_t;
+
+    Id add(KeyHandler handler);
+    void remove(Id id);
+    bool contains(Id id) const;
     std::size_t size() const { return handlers_.size(); }
     /// Returns whether some listener consumed the event.
     bool dispatch(const KeyEvent& event);
@@ -32,30 +38,7 @@ private:
     std::vector<std::pair<std::uint64_t, KeyHandler>> handlers_;
 };
 
-/// Removes its listener when destroyed or reset.
-class KeyListener {
-public:
-    KeyListener() = default;
-    KeyListener(KeyListeners& owner, KeyHandler handler) : owner_(&owner), id_(owner.add(std::move(handler))) {}
-    ~KeyListener() { reset(); }
-    KeyListener(KeyListener&& other) noexcept { *this = std::move(other); }
-    KeyListener& operator=(KeyListener&& other) noexcept {
-        if (this != &other) {
-            reset();
-            owner_ = other.owner_;
-            id_ = other.id_;
-            other.owner_ = nullptr;
-        }
-        return *this;
-    }
-    void reset() {
-        if (owner_) owner_->remove(id_);
-        owner_ = nullptr;
-    }
-
-private:
-    KeyListeners* owner_ = nullptr;
-    std::uint64_t id_ = 0;
-};
+/// Removes its key listener when destroyed or reset.
+using KeyListener = ScopedListener<KeyListeners>;
 
 }  // namespace engine

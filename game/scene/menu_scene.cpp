@@ -44,10 +44,7 @@ void MenuScene::enter(const engine::SceneParams&) {
     auto place = [&](const std::string& path, const std::string& tag, double x, double y) {
         return placeImage(display, group_.get(), path, tag, x, y);
     };
-    place("Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
-    auto board = place("Pic/AllUse/level_board.png", "img_board", W / 2, 0);
-    board->y = layout.boardY(board->height());
-    place(worded("Pic/Menu/", "levels_words", artwork), "img_word", W / 2, layout.headlineY());
+    placeBoardTop(display, group_.get(), layout, worded("Pic/Menu/", "levels_words", artwork));
 
     const double cardsY = CARDS_Y - layout.cardsShift();
     for (const Card& card : CARDS) {

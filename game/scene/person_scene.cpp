@@ -51,10 +51,7 @@ void PersonScene::enter(const engine::SceneParams& params) {
     auto place = [&](const std::string& path, const std::string& tag, double x, double y) {
         return placeImage(display, group_.get(), path, tag, x, y);
     };
-    place("Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
-    auto board = place("Pic/AllUse/level_board.png", "img_board", W / 2, 0);
-    board->y = layout.boardY(board->height());
-    place(headline(artwork, level_), "img_word", W / 2, layout.headlineY());
+    placeBoardTop(display, group_.get(), layout, headline(artwork, level_));
 
     auto bear = [&](const char* picture, const std::string& tag, double x) {
         BearPair pair{place(picture, tag, x, BEARS_Y - lift), place(pressed(picture), tag + "_over", x, BEARS_Y - lift)};

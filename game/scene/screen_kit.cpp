@@ -11,6 +11,14 @@ engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, cons
     return image;
 }
 
+void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLayout& layout,
+                   const std::string& headline) {
+    placeImage(display, group, "Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
+    auto board = placeImage(display, group, "Pic/AllUse/level_board.png", "img_board", W / 2, 0);
+    board->y = layout.boardY(board->height());
+    placeImage(display, group, headline, "img_word", W / 2, layout.headlineY());
+}
+
 void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
                    std::function<void()> onPress, std::function<void()> onRelease) {
     pressedLook->isVisible = false;

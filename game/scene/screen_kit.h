@@ -4,12 +4,19 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "game/scene/layout.h"
 
 namespace game {
 
 /// A picture from the resource folder on `group`, tagged and placed by its centre.
 engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, const std::string& path,
                             const std::string& tag, double x, double y);
+
+/// The top of the level menu and the player selection: the meadow
+/// background, the board and the headline on it (`img_bg`, `img_board`,
+/// `img_word`), raised on an iPad.
+void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLayout& layout,
+                   const std::string& headline);
 
 /// A hand-made picture button: a picture and its pressed look in one place.
 /// The pressed look shows when the finger comes down (`onPress` runs, for
