@@ -1,0 +1,393 @@
+#include "game/match/match_frame.h"
+
+#include "game/config.h"
+#include "game/match/channels.h"
+#include "game/match/vocabulary.h"
+#include "game/scene/pictures.h"
+#include "game/scene/scene_names.h"
+#include "game/scene/screen_kit.h"
+#include "lib/pemlo/appInfo/app_info.h"
+#include "lib/pemlo/net/pemlo_cgi_request.h"
+
+namespace game {
+
+namespace {
+
+// The side columns stand at the outer edges: scoreboard, stop button,
+// music board with its toggle, top to bottom.
+constexpr double LEFT_COLUMN_X = 0.06 * W;
+constexpr double RIGHT_COLUMN_X = 0.94 * W;
+constexpr double SCOREBOARD_Y = 0.13 * H;
+constexpr double SCORE_DROP = 12;  // the number sits a little low on its board
+constexpr double SIDE_STOP_Y = 0.27 * H;
+constexpr double SIDE_MUSIC_Y = 0.37 * H;
+// Level 3's single column, between the two bears' boards.
+constexpr double CENTRE_STOP_Y = 0.36 * H;
+constexpr double CENTRE_MUSIC_Y = 0.46 * H;
+
+constexpr double INTRO_SCALE = 0.1;
+constexpr double INTRO_GROW_MS = 600;
+constexpr double RESTART_GROW_MS = 500;
+
+constexpr double PAUSE_CONTINUE_Y = 0.42 * H;
+constexpr double PAUSE_RESTART_Y = 0.53 * H;
+constexpr double PAUSE_EXIT_Y = 0.64 * H;
+constexpr double FINISH_RESTART_Y = 0.46 * H;
+constexpr double FINISH_EXIT_Y = 0.57 * H;
+
+const char* STOP_PICTURE = "Pic/Stop/game_stop_btn.png";
+const char* SOUND_ON_PICTURE = "Pic/Music/game_sound_btn.png";
+const char* SOUND_OFF_PICTURE = "Pic/Music/game_sound_close_btn.png";
+const char* MUSIC_BOARD_PICTURE = "Pic/Music/scoreboard_plus.png";
+
+const engine::SpriteSheet WIN_SHEET_SIZE{"", 330, 255, 2};
+const engine::SpriteSheet RIBBON_SHEET{"Pic/AllUse/win_background_animation.png", 350, 420, 4};
+constexpr double CELEBRATION_CYCLE_MS = 1000;
+
+engine::SpriteSequence looping(const char* name, int frames) {
+    engine::SpriteSequence s;
+    s.name = name;
+    s.start = 1;
+    s.count = frames;
+    s.timeMs = CELEBRATION_CYCLE_MS;
+    s.loopCount = 0;
+    return s;
+}
+
+}  // namespace
+
+MatchFrame::MatchFrame(engine::App& app, MatchLevel& level, MatchSettings settings)
+    : app_(app), level_(level), settings_(std::move(settings)), timers_(app.timers()) {}
+
+MatchFrame::~MatchFrame() = default;
+
+void MatchFrame::enter() {
+    engine::Display& display = app_.display();
+    group_ = display.newGroup();
+    level_.buildScreen(*group_);
+    if (settings_.controls == FrameControls::SideColumns) {
+        buildSideColumn(Side::Left);
+        buildSideColumn(Side::Right);
+    } else {
+        buildCentreColumn();
+    }
+    setControlsLive(false);
+    showToggles(false);  // every visit starts with its music on
+
+    matchPhase_ = MatchPhase::None;
+    controlsRequest_ = ControlsRequest::None;
+    playIntro();
+    frameHandler_ = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
+    app_.touches().setMultitouch(settings_.multitouch);
+    backKey_ = backKeyListener(app_, [this] { onBackKey(); });
+    lib::pemlo::PemloCGIRequest::analyticsPing(settings_.analyticsEvent, lib::pemlo::AppInfo::uid());
+}
+
+void MatchFrame::exit() {
+    frameHandler_.reset();
+    app_.mixer().stop(channel::GAME_MUSIC);
+    level_.leave();
+    timers_.cancelAll();
+    closePopup(pausePopup_);
+    closePopup(finishPopup_);
+    group_->removeSelf();
+    group_.reset();
+    stopButtons_.clear();
+    toggles_.clear();
+    celebration_.clear();
+    readyPicture_.reset();
+    goPicture_.reset();
+    scoreImages_ = {};
+    scores_ = {};
+    controlsLive_ = false;
+    matchPhase_ = MatchPhase::None;
+    backKey_.reset();
+}
+
+void MatchFrame::buildSideColumn(Side side) {
+    engine::Display& display = app_.display();
+    const double x = side == Side::Left ? LEFT_COLUMN_X : RIGHT_COLUMN_X;
+    placeImage(display, group_.get(), "Pic/AllUse/scoreboard.png", sideTag(side, "scoreboard"), x, SCOREBOARD_Y);
+    scoreImages_[index(side)] =
+        placeImage(display, group_.get(), numberImage(0), sideTag(side, "score"), x, SCOREBOARD_Y + SCORE_DROP);
+
+    auto stop = app_.newButton(group_.get(), {STOP_PICTURE, pressed(STOP_PICTURE), {}, {}});
+    stop->setTag(sideTag(side, "stop"));
+    stop->x = x;
+    stop->y = SIDE_STOP_Y;
+    stopButtons_.push_back(stop);
+
+    // Against the computer only the player's column has music.
+    if (isComputer(side)) return;
+    placeImage(display, group_.get(), MUSIC_BOARD_PICTURE, sideTag(side, "music_board"), x, SIDE_MUSIC_Y);
+    toggles_.push_back(makeSoundToggle(sideTag(side, ""), x, SIDE_MUSIC_Y));
+}
+
+void MatchFrame::buildCentreColumn() {
+    engine::Display& display = app_.display();
+    // The inert copy keeps the button's look while the live one is hidden.
+    placeImage(display, group_.get(), STOP_PICTURE, "img_c_temp_stop", W / 2, CENTRE_STOP_Y);
+    auto stop = app_.newButton(group_.get(), {STOP_PICTURE, pressed(STOP_PICTURE), {}, [this] { pauseMatch(); }});
+    stop->setTag("img_c_stop");
+    stop->x = W / 2;
+    stop->y = CENTRE_STOP_Y;
+    stopButtons_.push_back(stop);
+    placeImage(display, group_.get(), MUSIC_BOARD_PICTURE, "img_c_music_board", W / 2, CENTRE_MUSIC_Y);
+    toggles_.push_back(makeSoundToggle("img_c_", W / 2, CENTRE_MUSIC_Y));
+}
+
+MatchFrame::SoundToggle MatchFrame::makeSoundToggle(const std::string& prefix, double x, double y) {
+    SoundToggle toggle;
+    toggle.on = app_.newButton(group_.get(), {SOUND_ON_PICTURE, pressed(SOUND_ON_PICTURE), {}, {}});
+    toggle.off = app_.newButton(group_.get(), {SOUND_OFF_PICTURE, pressed(SOUND_OFF_PICTURE), {}, {}});
+    toggle.on->setTag(prefix + "music_btn");
+    toggle.off->setTag(prefix + "music_close_btn");
+    for (auto* b : {&toggle.on, &toggle.off}) {
+        (*b)->x = x;
+        (*b)->y = y;
+    }
+    return toggle;
+}
+
+void MatchFrame::showToggles(bool off) {
+    for (SoundToggle& t : toggles_) {
+        t.on->isVisible = !off;
+        t.off->isVisible = off;
+    }
+}
+
+void MatchFrame::applyControlsRequest() {
+    if (controlsRequest_ == ControlsRequest::None) return;
+    setControlsLive(controlsRequest_ == ControlsRequest::Enable);
+    controlsRequest_ = ControlsRequest::None;
+}
+
+void MatchFrame::setControlsLive(bool live) {
+    controlsLive_ = live;
+    auto tapping = [live](std::function<void()> action) -> engine::TapHandler {
+        if (!live) return nullptr;
+        return [action = std::move(action)](const engine::TapEvent&) {
+            action();
+            return true;
+        };
+    };
+    for (auto& stop : stopButtons_) {
+        if (settings_.controls == FrameControls::CentreColumn)
+            stop->isVisible = live;  // acts on release; shown only while live
+        else
+            stop->setTapHandler(tapping([this] { pauseMatch(); }));
+    }
+    for (SoundToggle& t : toggles_) {
+        t.on->setTapHandler(tapping([this] { soundOff(); }));
+        t.off->setTapHandler(tapping([this] { soundOn(); }));
+    }
+}
+
+void MatchFrame::setScore(Side side, int points) {
+    scores_[index(side)] = points;
+    engine::ImagePtr& shown = scoreImages_[index(side)];
+    if (!shown) return;  // this level keeps no score
+    const int at = group_->indexOf(shown.get());
+    auto fresh = placeImage(app_.display(), group_.get(), numberImage(points), shown->value, shown->x, shown->y);
+    shown->removeSelf();
+    group_->insert(std::size_t(at), fresh);
+    shown = fresh;
+}
+
+void MatchFrame::playIntro() { runIntro(false); }
+
+void MatchFrame::playRestartIntro() { runIntro(true); }
+
+void MatchFrame::runIntro(bool restart) {
+    introTick_ = 0;
+    timers_.repeat(INTRO_TICK_MS, INTRO_TICKS, [this, restart](int) { introStep(restart); });
+}
+
+void MatchFrame::introStep(bool restart) {
+    ++introTick_;
+    engine::Mixer& mixer = app_.mixer();
+    const double growMs = restart ? RESTART_GROW_MS : INTRO_GROW_MS;
+    auto grow = [&](const engine::ImagePtr& picture) {
+        picture->isVisible = true;
+        app_.tweens().to(picture, {.xScale = 1, .yScale = 1}, {.timeMs = growMs});
+    };
+    switch (introTick_) {
+        case 1: {
+            auto make = [&](const char* path, const char* tag) {
+                auto p = placeImage(app_.display(), group_.get(), path, tag, W / 2 + settings_.introOffsetX, H / 2);
+                p->xScale = p->yScale = INTRO_SCALE;
+                p->isVisible = false;
+                return p;
+            };
+            readyPicture_ = make("Pic/Begin/ready.png", "img_c_ready");
+            goPicture_ = make("Pic/Begin/go.png", "img_c_go");
+            if (restart) setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::SILENT);
+            play(mixer, cue::READY);
+            grow(readyPicture_);
+            break;
+        }
+        case 10: readyPicture_->isVisible = false; break;
+        case 11:
+            play(mixer, cue::GO);
+            grow(goPicture_);
+            break;
+        case 20: goPicture_->isVisible = false; break;
+        case INTRO_TICKS:
+            readyPicture_->removeSelf();
+            goPicture_->removeSelf();
+            readyPicture_.reset();
+            goPicture_.reset();
+            if (restart) {
+                setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::GAME_MUSIC);
+                level_.restartPlay();
+            } else {
+                level_.startMatch();
+                play(mixer, cue::GAME_MUSIC);
+            }
+            break;
+        default: break;
+    }
+}
+
+engine::ButtonPtr MatchFrame::popupButton(engine::Group* popup, const char* name, double y,
+                                          std::function<void()> action) {
+    const std::string picture = std::string("Pic/Pause/") + name + ".png";
+    auto button = app_.newButton(popup, {picture, pressed(picture), {}, std::move(action)});
+    button->setTag(std::string("img_c_") + name);
+    button->x = W / 2;
+    button->y = y;
+    return button;
+}
+
+void MatchFrame::closePopup(engine::GroupPtr& popup) {
+    if (!popup) return;
+    popup->removeSelf();
+    popup.reset();
+}
+
+void MatchFrame::pauseMatch() {
+    // Only live play pauses: a stop tap in the frame after a decided
+    // question would otherwise open a popup over the pending next question.
+    if (matchPhase_ != MatchPhase::Pause) return;
+    level_.freeze();
+    requestControls(ControlsRequest::Disable);
+    pausePopup_ = app_.display().newGroup();  // above the scene's group
+    placeImage(app_.display(), pausePopup_.get(), "Pic/Pause/stop_ppout.png", "img_c_pause_popup", W / 2, H / 2);
+    popupButton(pausePopup_.get(), "continue_btn", PAUSE_CONTINUE_Y, [this] { continueMatch(); });
+    popupButton(pausePopup_.get(), "restart_btn", PAUSE_RESTART_Y, [this] { restartMatch(MatchPopup::Pause); });
+    popupButton(pausePopup_.get(), "exit_btn", PAUSE_EXIT_Y, [this] { exitMatch(MatchPopup::Pause); });
+    matchPhase_ = MatchPhase::None;
+}
+
+void MatchFrame::continueMatch() {
+    play(app_.mixer(), cue::CLICK);
+    level_.unfreeze();
+    requestControls(ControlsRequest::Enable);
+    closePopup(pausePopup_);
+    matchPhase_ = MatchPhase::Pause;
+}
+
+void MatchFrame::restartMatch(MatchPopup popup) {
+    if (popup == MatchPopup::Finish) app_.mixer().stop(channel::FINISH);
+    play(app_.mixer(), cue::CLICK);
+    level_.resetForRestart(popup);
+    if (scoreImages_[0]) {
+        setScore(Side::Left, 0);
+        setScore(Side::Right, 0);
+    }
+    closePopup(popup == MatchPopup::Pause ? pausePopup_ : finishPopup_);
+    matchPhase_ = MatchPhase::None;
+    playRestartIntro();
+}
+
+void MatchFrame::exitMatch(MatchPopup popup) {
+    if (popup == MatchPopup::Finish) app_.mixer().stop(channel::FINISH);
+    play(app_.mixer(), cue::CLICK);
+    app_.scenes().gotoScene(scene::MENU);
+}
+
+void MatchFrame::endMatch(Side winner) {
+    matchPhase_ = MatchPhase::None;
+    setVolumeUnlessPaused(app_.mixer(), channel::GAME_MUSIC, volume::SILENT);
+    level_.clearForEnd(winner);
+    requestControls(ControlsRequest::Disable);
+    if (settings_.celebrateAtEnd) celebrate(winner);
+    timers_.after(settings_.celebrationMs, [this, winner] { showFinish(winner); });
+}
+
+void MatchFrame::celebrate(Side winner) {
+    engine::Display& display = app_.display();
+    const CelebrationLayout layout = level_.celebrationLayout(winner);
+    const bool computerWon = isComputer(winner);
+    if (!computerWon) {
+        auto ribbon = display.newSprite(group_.get(), RIBBON_SHEET, {looping("color_ribbon_animation", 4)});
+        ribbon->value = "color_ribbon_animation";
+        ribbon->x = layout.ribbon.x;
+        ribbon->y = layout.ribbon.y;
+        ribbon->play();
+        celebration_.push_back(ribbon);
+    }
+    engine::SpriteSheet winSheet = WIN_SHEET_SIZE;
+    winSheet.path = computerWon               ? "Pic/AI/win_robot_bear_animation.png"
+                    : winner == Side::Left ? "Pic/AllUse/win_l_bear_animation.png"
+                                           : "Pic/AllUse/win_r_bear_animation.png";
+    auto win = display.newSprite(group_.get(), winSheet, {looping("win_animation", 2)});
+    win->value = sideTag(winner, "win_bear");
+    win->x = layout.winner.x;
+    win->y = layout.winner.y;
+    win->play();
+    celebration_.push_back(win);
+    if (layout.loser) {
+        const Side loser = other(winner);
+        const char* picture = isComputer(loser)      ? "Pic/AI/lose_robot_bear.png"
+                              : loser == Side::Left ? "Pic/AllUse/lose_b_bear01.png"
+                                                    : "Pic/AllUse/lose_r_bear01.png";
+        celebration_.push_back(
+            placeImage(display, group_.get(), picture, sideTag(loser, "lose_bear"), layout.loser->x, layout.loser->y));
+    }
+    play(app_.mixer(), computerWon ? cue::LOSE : cue::WIN);
+}
+
+void MatchFrame::clearCelebration() {
+    for (auto& o : celebration_) o->removeSelf();
+    celebration_.clear();
+}
+
+std::string MatchFrame::finishPicture(std::optional<Side> human, Side winner) {
+    const bool left = winner == Side::Left;
+    if (!human) return left ? "Pic/Finish/gameover_bwin_popout.png" : "Pic/Finish/gameover_rwin_popout.png";
+    if (*human == Side::Left)
+        return left ? "Pic/Finish/gameover_bwin_rolose_popout.png" : "Pic/Finish/gameover_rowin_blose_popout.png";
+    return left ? "Pic/Finish/gameover_rowin_rlose_popout.png" : "Pic/Finish/gameover_rwin_rolose_popout.png";
+}
+
+void MatchFrame::showFinish(Side winner) {
+    play(app_.mixer(), cue::FINISH);
+    clearCelebration();
+    level_.clearForFinish();
+    finishPopup_ = app_.display().newGroup();
+    placeImage(app_.display(), finishPopup_.get(), finishPicture(settings_.human, winner), "img_c_finish_popup", W / 2,
+               H / 2);
+    popupButton(finishPopup_.get(), "restart_btn", FINISH_RESTART_Y, [this] { restartMatch(MatchPopup::Finish); });
+    popupButton(finishPopup_.get(), "exit_btn", FINISH_EXIT_Y, [this] { exitMatch(MatchPopup::Finish); });
+    matchPhase_ = MatchPhase::Finish;
+}
+
+void MatchFrame::soundOff() {
+    app_.mixer().pause(channel::GAME_MUSIC);
+    showToggles(true);
+}
+
+void MatchFrame::soundOn() {
+    app_.mixer().resume(channel::GAME_MUSIC);
+    showToggles(false);
+}
+
+void MatchFrame::onBackKey() {
+    if (matchPhase_ == MatchPhase::Pause)
+        pauseMatch();
+    else if (matchPhase_ == MatchPhase::Finish)
+        app_.scenes().gotoScene(scene::MENU);
+}
+
+}  // namespace game

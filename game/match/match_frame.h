@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "game/match/match_level.h"
+#include "game/match/side.h"
+
+namespace game {
+
+/// What the back key does now: open the pause popup, leave for the level
+/// menu, or nothing.
+enum class MatchPhase { None, Pause, Finish };
+
+/// A change of the stop and sound buttons, applied at the next frame.
+enum class ControlsRequest { None, Enable, Disable };
+
+/// Where the stop button and the sound toggle stand: one of each in both
+/// side columns, with the scoreboards (levels 1 and 2), or one in the
+/// centre (level 3).
+enum class FrameControls { SideColumns, CentreColumn };
+
+/// How a game scene uses the frame.
+struct MatchSettings {
+    /// Sent with the analytics ping on every entry.
+    std::string analyticsEvent;
+    bool multitouch = false;
+    FrameControls controls = FrameControls::SideColumns;
+    /// The one player's side against the computer; none for two players.
+    std::optional<Side> human;
+    /// From endMatch to the finish popup.
+    double celebrationMs = 4000;
+    /// False when the level calls celebrate() itself, later (level 3 at
+    /// the end of its explosion).
+    bool celebrateAtEnd = true;
+    /// The ready and go pictures stand this far right of the centre.
+    double introOffsetX = 10;
+};
+
+/// The frame every game scene runs its match in: entry and exit, the
+/// ready/go intro, the stop buttons and the pause popup, the celebration
+/// and the finish popup, the in-match sound toggles and the back key.
+class MatchFrame {
+public:
+    static constexpr int INTRO_TICKS = 21;
+    static constexpr double INTRO_TICK_MS = 100;
+
+    /// A frame for one game scene; `level` must outlive it. Nothing is
+    /// built until enter().
+    MatchFrame(engine::App& app, MatchLevel& level, MatchSettings settings);
+    ~MatchFrame();
+    MatchFrame(const MatchFrame&) = delete;
+    MatchFrame& operator=(const MatchFrame&) = delete;
+
+    /// Scene entry: builds the screen (the level's, then the columns),
+    /// starts the intro, the per-frame handler and the back key, sets
+    /// multitouch and sends the analytics ping.
+    void enter();
+    /// Scene exit: stops the music and the level, cancels every timer of
+    /// the frame, removes the screen and the popups, forgets the scores.
+    void exit();
+
+    /// The scene's display group, while the scene is shown.
+    engine::Group& group() { return *group_; }
+    /// How the scene uses the frame, as given at construction.
+    const MatchSettings& settings() const { return settings_; }
+    /// True for the computer's side in a scene against the computer.
+    bool isComputer(Side side) const { return settings_.human && *settings_.human != side; }
+
+    /// What the back key would do now; the level sets it as its questions
+    /// go live ("pause") and are decided (none).
+    MatchPhase matchPhase() const { return matchPhase_; }
+    void setMatchPhase(MatchPhase phase) { matchPhase_ = phase; }
+    /// Asks for the stop and sound buttons to go live or inert at the next frame.
+    void requestControls(ControlsRequest request) { controlsRequest_ = request; }
+    /// The request still waiting for the next frame (none once applied).
+    ControlsRequest controlsRequest() const { return controlsRequest_; }
+    /// Whether the stop and sound buttons act now.
+    bool controlsLive() const { return controlsLive_; }
+    /// Ticks of the running intro, 0 to 21.
+    int introTick() const { return introTick_; }
+
+    /// A side's points (levels 1 and 2).
+    int score(Side side) const { return scores_[index(side)]; }
+    /// Sets a side's points and shows them on its scoreboard.
+    void setScore(Side side, int points);
+
+    /// The stop button or the back key in live play: the level freezes,
+    /// the controls go inert and the pause popup opens. Does nothing
+    /// unless play is live (matchPhase "pause").
+    void pauseMatch();
+    /// The continue button: the level lets go and play is live again.
+    void continueMatch();
+    /// The restart button of `popup`: the level resets, scores go to 0 and
+    /// the restart intro plays.
+    void restartMatch(MatchPopup popup);
+    /// The exit button of `popup`: to the level menu.
+    void exitMatch(MatchPopup popup);
+    /// The match is decided for `winner`: music ducked, the level clears,
+    /// the celebration (unless the level brings it later), and the finish
+    /// popup after the celebration time.
+    void endMatch(Side winner);
+    /// Shows the winner's win sprite, the ribbon (unless the computer won),
+    /// the loser's picture and plays the win or lose sound.
+    void celebrate(Side winner);
+    /// Takes the celebration away and opens the finish popup for `winner`.
+    void showFinish(Side winner);
+    /// The sound toggles: every toggle switches, channel 8 pauses or resumes.
+    void soundOff();
+    void soundOn();
+    /// The back key going down: by matchPhase, pause, leave or nothing.
+    void onBackKey();
+
+    /// The finish popup's picture for a scene and winner.
+    static std::string finishPicture(std::optional<Side> human, Side winner);
+
+private:
+    struct SoundToggle {
+        engine::ButtonPtr on;
+        engine::ButtonPtr off;
+    };
+    static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
+
+    void buildSideColumn(Side side);
+    void buildCentreColumn();
+    SoundToggle makeSoundToggle(const std::string& prefix, double x, double y);
+    void showToggles(bool off);
+    void applyControlsRequest();
+    void setControlsLive(bool live);
+    void playIntro();
+    void playRestartIntro();
+    void runIntro(bool restart);
+    void introStep(bool restart);
+    engine::ButtonPtr popupButton(engine::Group* popup, const char* name, double y, std::function<void()> action);
+    void closePopup(engine::GroupPtr& popup);
+    void clearCelebration();
+
+    engine::App& app_;
+    MatchLevel& level_;
+    MatchSettings settings_;
+    engine::TimerSet timers_;
+    engine::FrameListener frameHandler_;
+    engine::KeyListener backKey_;
+    engine::GroupPtr group_;
+    engine::GroupPtr pausePopup_;
+    engine::GroupPtr finishPopup_;
+
+    MatchPhase matchPhase_ = MatchPhase::None;
+    ControlsRequest controlsRequest_ = ControlsRequest::None;
+    bool controlsLive_ = false;
+    int introTick_ = 0;
+    std::array<int, 2> scores_{};
+    std::array<engine::ImagePtr, 2> scoreImages_;
+
+    std::vector<engine::ButtonPtr> stopButtons_;
+    std::vector<SoundToggle> toggles_;
+    engine::ImagePtr readyPicture_, goPicture_;
+    std::vector<engine::DisplayObjectPtr> celebration_;
+};
+
+}  // namespace game

@@ -1,0 +1,408 @@
+#include "game/scene/game2_scene.h"
+
+#include "game/config.h"
+#include "game/match/channels.h"
+#include "game/scene/layout.h"
+#include "game/scene/screen_kit.h"
+
+namespace game {
+
+namespace {
+
+constexpr int DRAWS_PER_TERM = 5;
+constexpr int SLOT_DRAWS = 10000;
+constexpr double SLOT_X[3] = {0.42 * W, 0.5 * W, 0.58 * W};
+constexpr double SLOT_Y[3] = {0.36 * H, 0.47 * H, 0.58 * H};
+constexpr double FRUIT_SCALE = 0.9;
+
+constexpr double AFTER_ANSWER_MS = 100;
+constexpr double NEXT_QUESTION_MS = 600;
+constexpr double COMPUTER_PRESS_SHOWN_MS = 500;
+
+constexpr double BEAR_X[2] = {0.24 * W, 0.76 * W};
+constexpr double BEAR_Y = 0.5 * H;
+constexpr double BINGO_Y = 0.68 * H;
+constexpr double YES_X[2] = {0.15 * W, 0.65 * W};
+constexpr double NO_X[2] = {0.34 * W, 0.84 * W};
+constexpr double BUTTONS_Y = 0.84 * H;
+constexpr double TREE_X[2] = {0.25 * W, 0.75 * W};
+constexpr double TREE_Y = 0.75 * H;
+constexpr double QBOARD_Y = 0.47 * H;
+constexpr double QUESTION_Y = 0.27 * H;
+constexpr double QUESTION_GROWN = 1.5;
+constexpr double QUESTION_GROW_MS = 500;
+constexpr double ARROW_Y = 0.73 * H;
+constexpr double ARROW_TO_RIGHT_X = 0.61 * W;
+constexpr double ARROW_TO_LEFT_X = 0.39 * W;
+
+const engine::SpriteSheet ARROW_SHEET{"Pic/AllUse/arrow_animation.png", 150, 98, 3};
+
+std::size_t slotOf(Side side) { return side == Side::Left ? 0 : 1; }
+
+}  // namespace
+
+Game2Board chooseBoard(engine::Random& random, const FruitQuestion& question) {
+    const int n = question.total();
+    Game2Board board;
+    board.kind = random.range(1, 2) == 1 ? BoardKind::Matching : BoardKind::NonMatching;
+    std::vector<int> fruits;
+    if (board.kind == BoardKind::Matching) {
+        for (const FruitTerm& t : question.terms) fruits.insert(fruits.end(), std::size_t(t.count), t.fruit);
+    } else {
+        // Any fruit but the first term's, so the board can never match.
+        const int banned = question.terms.front().fruit;
+        for (int i = 0; i < n; ++i) {
+            const int draw = random.range(1, FRUIT_KINDS - 1);
+            fruits.push_back(draw >= banned ? draw + 1 : draw);
+        }
+    }
+    board.fruitInSlot.assign(std::size_t(n), 0);
+    for (int fruit : fruits) {
+        int slot = 0;
+        for (int draw = 0; draw < SLOT_DRAWS && slot == 0; ++draw) {
+            const int s = random.range(1, n);
+            if (board.fruitInSlot[std::size_t(s - 1)] == 0) slot = s;
+        }
+        // Past the bound the first free slot is taken, so no picture is lost.
+        for (int s = 1; slot == 0 && s <= n; ++s)
+            if (board.fruitInSlot[std::size_t(s - 1)] == 0) slot = s;
+        board.fruitInSlot[std::size_t(slot - 1)] = fruit;
+    }
+    return board;
+}
+
+Game2Scene::Game2Scene(engine::App& app, std::optional<Side> human)
+    : app_(app),
+      human_(human),
+      frame_(app, *this, MatchSettings{.analyticsEvent = "P_KT_GAME2", .human = human}),
+      speech_(app.timers(), app.mixer()),
+      pending_(app.timers()) {}
+
+Game2Scene::~Game2Scene() = default;
+
+void Game2Scene::enter(const engine::SceneParams&) { frame_.enter(); }
+
+void Game2Scene::exit() { frame_.exit(); }
+
+void Game2Scene::buildScreen(engine::Group& group) {
+    group_ = &group;
+    engine::Display& display = app_.display();
+    auto bg = display.newImage(&group, "Pic/AllUse/level_background.jpg", engine::Size{W, H});
+    bg->value = "img_bg";
+    bg->x = W / 2;
+    bg->y = H / 2;
+    const MenuLayout layout = MenuLayout::forModel(app_.system().deviceInfo().model);
+    auto board = placeImage(display, &group, "Pic/AllUse/level_board.png", "img_c_board", W / 2, 0);
+    board->y = layout.boardY(board->height());
+    placeImage(display, &group, "Pic/Game2/level02_board_name.png", "img_c_board_name", W / 2, board->y);
+    placeImage(display, &group, "Pic/Game2/level02_l_tree.png", "img_l_tree", TREE_X[0], TREE_Y);
+    placeImage(display, &group, "Pic/Game2/level02_r_tree.png", "img_r_tree", TREE_X[1], TREE_Y);
+    placeImage(display, &group, "Pic/Game2/level02_qboard.png", "img_c_qboard", W / 2, QBOARD_Y);
+    buildSide(group, Side::Left);
+    buildSide(group, Side::Right);
+
+    questionText_ = display.newText(&group, "", {.font = "Helvetica", .fontSize = 24});
+    questionText_->value = "lbl_question";
+    questionText_->color = {139 / 255.0, 69 / 255.0, 19 / 255.0, 1};
+    questionText_->x = W / 2;
+    questionText_->y = QUESTION_Y;
+    questionText_->isVisible = false;
+
+    if (human_) {
+        const Side robot = other(*human_);
+        computer_ = std::make_unique<Game2Computer>(app_, [this](bool yes) { computerDecides(yes); });
+        computer_->build(group, YES_X[slotOf(robot)], NO_X[slotOf(robot)]);
+    }
+    setAnswerInput(true);
+}
+
+void Game2Scene::buildSide(engine::Group& group, Side side) {
+    engine::Display& display = app_.display();
+    const std::size_t i = slotOf(side);
+    BearSide& s = at(side);
+    s = {};
+    auto place = [&](const std::string& path, const std::string& thing, double x, double y) {
+        return placeImage(display, &group, path, sideTag(side, thing), x, y);
+    };
+    if (frame_.isComputer(side)) {
+        s.bear = place("Pic/AI/level02_robot_bear.png", "bear", BEAR_X[i], BEAR_Y);
+        s.yesPose = place("Pic/AI/level02_r_robot_yes.png", "bear_yes", BEAR_X[i], BEAR_Y);
+        s.noPose = place("Pic/AI/level02_r_robot_no.png", "bear_no", BEAR_X[i], BEAR_Y);
+    } else {
+        const std::string stem = side == Side::Left ? "Pic/Game2/level02_l_bear" : "Pic/Game2/level02_r_bear";
+        s.bear = place(stem + ".png", "bear", BEAR_X[i], BEAR_Y);
+        s.yesPose = place(stem + "_yes.png", "bear_yes", BEAR_X[i], BEAR_Y);
+        s.noPose = place(stem + "_no.png", "bear_no", BEAR_X[i], BEAR_Y);
+    }
+    s.yesPose->isVisible = s.noPose->isVisible = false;
+    s.bingo = place("Pic/Game2/bingo.png", "bingo", BEAR_X[i], BINGO_Y);
+    s.bingo->isVisible = false;
+    s.yes = {place("Pic/Game2/yes_btn.png", "yes_btn", YES_X[i], BUTTONS_Y),
+             place("Pic/Game2/yes_btn_over.png", "yes_btn_over", YES_X[i], BUTTONS_Y)};
+    s.no = {place("Pic/Game2/no_btn.png", "no_btn", NO_X[i], BUTTONS_Y),
+            place("Pic/Game2/no_btn_over.png", "no_btn_over", NO_X[i], BUTTONS_Y)};
+    showButtons(side, false);
+}
+
+void Game2Scene::setAnswerInput(bool on) {
+    for (Side side : {Side::Left, Side::Right}) {
+        if (!isHuman(side)) continue;  // the robot's buttons never react
+        for (Answer answer : {Answer::Yes, Answer::No}) {
+            engine::ImagePtr& picture = at(side).button(answer).picture;
+            if (!on) {
+                picture->setTouchHandler(nullptr);
+                continue;
+            }
+            // The first touch event answers; the finger need not be lifted.
+            picture->setTouchHandler([this, side, answer](const engine::TouchEvent& e) {
+                if (e.phase == engine::TouchPhase::Began) onAnswer(side, answer);
+                return true;
+            });
+        }
+    }
+}
+
+void Game2Scene::showButtons(Side side, bool shown) {
+    BearSide& s = at(side);
+    for (AnswerButton* b : {&s.yes, &s.no}) {
+        b->picture->isVisible = shown;
+        b->pressedLook->isVisible = false;
+    }
+}
+
+void Game2Scene::showPose(Side side, std::optional<Answer> pose) {
+    BearSide& s = at(side);
+    s.bear->isVisible = !pose;
+    s.yesPose->isVisible = pose == Answer::Yes;
+    s.noPose->isVisible = pose == Answer::No;
+}
+
+void Game2Scene::removeBoard() {
+    for (auto& p : boardPictures_) p->removeSelf();
+    boardPictures_.clear();
+}
+
+void Game2Scene::removeArrow() {
+    if (!arrow_) return;
+    arrow_->removeSelf();
+    arrow_.reset();
+}
+
+void Game2Scene::showArrowTowards(Side side) {
+    removeArrow();
+    engine::SpriteSequence sequence;
+    sequence.name = "arrow_animation";
+    sequence.frames = {3, 2, 1};
+    sequence.timeMs = 1000;
+    sequence.loopCount = 0;
+    arrow_ = app_.display().newSprite(group_, ARROW_SHEET, {sequence});
+    arrow_->value = "img_c_arrow";
+    arrow_->x = side == Side::Right ? ARROW_TO_RIGHT_X : ARROW_TO_LEFT_X;
+    arrow_->y = ARROW_Y;
+    if (side == Side::Right) arrow_->xScale = -1;
+    arrow_->play();
+}
+
+void Game2Scene::startMatch() {
+    for (Side side : {Side::Left, Side::Right}) {
+        showButtons(side, true);
+        frame_.setScore(side, 0);
+    }
+    poseQuestion();
+}
+
+void Game2Scene::nextQuestion() {
+    speech_.stop();
+    removeArrow();
+    questionText_->setText("");
+    removeBoard();
+    for (Side side : {Side::Left, Side::Right}) {
+        showPose(side, std::nullopt);
+        at(side).bingo->isVisible = false;
+        showButtons(side, true);
+    }
+    poseQuestion();
+}
+
+void Game2Scene::poseQuestion() {
+    for (BearSide& s : sides_) s.answered = false;
+    question_ = chooseFruitQuestion(app_.random(), DRAWS_PER_TERM);
+    app_.tweens().cancelAll(*questionText_);
+    questionText_->setText(questionText(question_, " & "));
+    questionText_->isVisible = false;
+    questionText_->xScale = questionText_->yScale = 1;
+    speech_.speakQuestion(question_, [this] { showQuestionText(); });
+    buildBoard();
+    frame_.requestControls(ControlsRequest::Enable);
+    frame_.setMatchPhase(MatchPhase::Pause);
+    if (computer_)
+        computer_->think(int(question_.terms.size()), frame_.score(*human_), board_.rightAnswer() == Answer::Yes);
+}
+
+void Game2Scene::buildBoard() {
+    board_ = chooseBoard(app_.random(), question_);
+    for (std::size_t i = 0; i < board_.fruitInSlot.size(); ++i) {
+        const int fruit = board_.fruitInSlot[i];
+        auto picture = placeImage(app_.display(), group_, fruitImages().at(std::size_t(fruit - 1)), "img_c_fruit",
+                                  SLOT_X[i % 3], SLOT_Y[i / 3]);
+        picture->xScale = picture->yScale = FRUIT_SCALE;
+        boardPictures_.push_back(picture);
+    }
+}
+
+void Game2Scene::showQuestionText() {
+    questionText_->isVisible = true;
+    questionText_->xScale = questionText_->yScale = 1;
+    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN},
+                     {.timeMs = QUESTION_GROW_MS});
+}
+
+void Game2Scene::scorePoint(Side side, Answer answer) {
+    BearSide& s = at(side);
+    s.button(answer).pressedLook->isVisible = true;
+    showPose(side, answer);
+    s.bingo->isVisible = true;
+    frame_.setScore(side, frame_.score(side) + 1);
+    play(app_.mixer(), cue::RIGHT_LEVEL2);
+    frame_.setMatchPhase(MatchPhase::None);
+}
+
+void Game2Scene::onAnswer(Side side, Answer answer) {
+    BearSide& s = at(side);
+    if (s.answered) return;
+    const Side rival = other(side);
+    if (answer == board_.rightAnswer()) {
+        removeArrow();
+        showButtons(rival, false);  // the other side can no longer answer
+        scorePoint(side, answer);
+        if (computer_) {
+            frame_.requestControls(ControlsRequest::Disable);
+            computer_->pause();
+            computer_->hideFingers();
+        }
+    } else {
+        s.button(answer).pressedLook->isVisible = true;
+        showPose(side, answer);
+        play(app_.mixer(), cue::WRONG_LEVEL2);
+        if (computer_) computer_->hurry();
+        // The second wrong answer decides the question at once: from here
+        // the pause must not open over the coming next question.
+        if (!computer_ && at(rival).answered) frame_.setMatchPhase(MatchPhase::None);
+    }
+    s.answered = true;
+    pending_.after(AFTER_ANSWER_MS, [this, side] { afterAnswer(side); });
+}
+
+void Game2Scene::afterAnswer(Side side) {
+    removeArrow();
+    const Side rival = other(side);
+    const bool scored = at(side).bingo->isVisible;
+    showButtons(side, false);
+    if (scored) {
+        frame_.requestControls(ControlsRequest::Disable);
+        if (computer_) showButtons(rival, false);
+        pending_.after(NEXT_QUESTION_MS, [this, side] { decided(side); });
+    } else if (computer_) {
+        // The robot always decides the question.
+    } else if (!at(rival).yes.picture->isVisible) {
+        // Both sides were wrong: nobody scores.
+        frame_.requestControls(ControlsRequest::Disable);
+        frame_.setMatchPhase(MatchPhase::None);
+        pending_.after(NEXT_QUESTION_MS, [this] { nextQuestion(); });
+    } else {
+        showArrowTowards(rival);
+    }
+}
+
+void Game2Scene::decided(Side scorer) {
+    if (frame_.score(scorer) >= WINNING_SCORE)
+        frame_.endMatch(scorer);
+    else
+        nextQuestion();
+}
+
+void Game2Scene::computerDecides(bool yes) {
+    const Side robot = other(*human_);
+    const Side player = *human_;
+    at(player).yes.pressedLook->isVisible = at(player).no.pressedLook->isVisible = false;
+    frame_.requestControls(ControlsRequest::Disable);
+    computerPress(yes ? Answer::Yes : Answer::No);
+    showButtons(player, false);
+    pending_.after(COMPUTER_PRESS_SHOWN_MS, [this, robot, player] {
+        at(robot).yes.pressedLook->isVisible = at(robot).no.pressedLook->isVisible = false;
+        if (!at(robot).bingo->isVisible) return;
+        showButtons(robot, false);
+        showButtons(player, false);
+        computer_->hideFingers();
+        pending_.after(NEXT_QUESTION_MS, [this, robot] { decided(robot); });
+    });
+}
+
+void Game2Scene::computerPress(Answer answer) { scorePoint(other(*human_), answer); }
+
+void Game2Scene::freeze() {
+    speech_.pause();
+    setAnswerInput(false);
+    if (computer_) computer_->pause();
+}
+
+void Game2Scene::unfreeze() {
+    speech_.resume();
+    setAnswerInput(true);
+    // Only an open question lets the robot think on.
+    if (computer_ && !sides_[0].bingo->isVisible && !sides_[1].bingo->isVisible) computer_->resume();
+}
+
+void Game2Scene::resetForRestart(MatchPopup) {
+    pending_.cancelAll();
+    speech_.stop();
+    questionText_->isVisible = false;
+    removeBoard();
+    removeArrow();
+    setAnswerInput(true);
+    for (Side side : {Side::Left, Side::Right}) {
+        showPose(side, std::nullopt);
+        at(side).bingo->isVisible = false;
+        showButtons(side, false);
+    }
+    if (computer_) computer_->hideFingers();
+}
+
+void Game2Scene::clearForEnd(Side) {
+    speech_.stop();
+    frame_.requestControls(ControlsRequest::Disable);
+    removeArrow();
+    questionText_->setText("");
+    removeBoard();
+    for (BearSide& s : sides_) {
+        s.bear->isVisible = s.yesPose->isVisible = s.noPose->isVisible = false;
+        s.bingo->isVisible = false;
+    }
+    showButtons(Side::Left, false);
+    showButtons(Side::Right, false);
+    if (computer_) {
+        computer_->pause();
+        computer_->hideFingers();
+    }
+}
+
+CelebrationLayout Game2Scene::celebrationLayout(Side winner) const {
+    const engine::Point winnerBear{BEAR_X[slotOf(winner)], BEAR_Y};
+    return {winnerBear, winnerBear, engine::Point{BEAR_X[slotOf(other(winner))], BEAR_Y}};
+}
+
+void Game2Scene::leave() {
+    speech_.stop();
+    pending_.cancelAll();
+    if (computer_) computer_->leave();
+    computer_.reset();
+    question_ = {};
+    board_ = {};
+    boardPictures_.clear();
+    arrow_.reset();
+    questionText_.reset();
+    sides_ = {};
+    group_ = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/sceneai/game2_computer.h"
+
+#include "game/config.h"
+#include "game/scene/screen_kit.h"
+
+namespace game {
+
+namespace {
+constexpr double THINK_TICK_MS = 1000;
+constexpr double FINGER_RIGHT_OF_BUTTON = 0.07 * W;
+constexpr double FINGER_Y = 0.85 * H - 10;
+constexpr double FINGER_SCALE = 0.7;
+constexpr int HURRY_TICKS = 2;
+}  // namespace
+
+Game2Computer::Game2Computer(engine::App& app, std::function<void(bool yes)> onPress)
+    : app_(app), onPress_(std::move(onPress)) {}
+
+void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
+    auto finger = [&](const char* tag, double buttonX) {
+        auto f =
+            placeImage(app_.display(), &group, "Pic/AI/finger.png", tag, buttonX + FINGER_RIGHT_OF_BUTTON, FINGER_Y);
+        f->xScale = f->yScale = FINGER_SCALE;
+        f->isVisible = false;
+        return f;
+    };
+    yesFinger_ = finger("img_finger_yes", yesButtonX);
+    noFinger_ = finger("img_finger_no", noButtonX);
+}
+
+void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
+    thinkTicks_ = thinkTicksFor(terms, humanScore);
+    thinkCounter_ = 0;
+    rightIsYes_ = rightIsYes;
+    yesFinger_->isVisible = true;
+    noFinger_->isVisible = false;
+    // Made once; later questions resume it, so the first tick of a question
+    // comes after what was left of the period it was paused in.
+    if (app_.timers().isActive(thinkTicker_))
+        app_.timers().resume(thinkTicker_);
+    else
+        thinkTicker_ = app_.timers().repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+}
+
+void Game2Computer::pause() { app_.timers().pause(thinkTicker_); }
+
+void Game2Computer::resume() { app_.timers().resume(thinkTicker_); }
+
+void Game2Computer::hurry() {
+    if (thinkCounter_ < thinkTicks_ - HURRY_TICKS) thinkCounter_ = thinkTicks_ - HURRY_TICKS;
+}
+
+void Game2Computer::hideFingers() {
+    if (yesFinger_) yesFinger_->isVisible = false;
+    if (noFinger_) noFinger_->isVisible = false;
+}
+
+void Game2Computer::leave() {
+    app_.timers().cancel(thinkTicker_);
+    thinkTicker_ = {};
+    thinkCounter_ = 0;
+    yesFinger_.reset();
+    noFinger_.reset();
+}
+
+void Game2Computer::computerThinkTick() {
+    ++thinkCounter_;
+    if (thinkCounter_ == thinkTicks_) {
+        pause();
+        yesFinger_->isVisible = rightIsYes_;
+        noFinger_->isVisible = !rightIsYes_;
+        onPress_(rightIsYes_);
+        return;
+    }
+    if (yesFinger_->isVisible) {
+        yesFinger_->isVisible = false;
+        noFinger_->isVisible = true;
+    } else if (noFinger_->isVisible) {
+        noFinger_->isVisible = false;
+        yesFinger_->isVisible = true;
+    }
+}
+
+}  // namespace game

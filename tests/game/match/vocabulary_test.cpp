@@ -1,0 +1,85 @@
+#include "game/match/vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace game {
+namespace {
+
+TEST(QuestionText, SingularForOnePluralWithBareSForTwoAndThree) {
+    struct Case {
+        FruitQuestion question;
+        const char* separator;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{{1, 1}}}, " & ", "1 Apple"},
+        {{{{2, 2}, {1, 3}}}, " & ", "2 Bananas & 1 Lemon"},
+        {{{{3, 5}, {1, 4}, {2, 1}}}, " + ", "3 Tomatos + 1 Orange + 2 Apples"},
+        {{{{2, 1}, {1, 1}}}, " & ", "2 Apples & 1 Apple"},  // the rare repeat names the fruit twice
+    };
+    for (const Case& c : cases) EXPECT_EQ(questionText(c.question, c.separator), c.text);
+}
+
+TEST(ChooseFruitQuestion, TermsCountsAndFruitsStayInRange) {
+    engine::Random random(11);
+    std::set<std::size_t> termCounts;
+    for (int i = 0; i < 2000; ++i) {
+        const FruitQuestion q = chooseFruitQuestion(random, 100);
+        ASSERT_GE(q.terms.size(), 1u);
+        ASSERT_LE(q.terms.size(), 3u);
+        termCounts.insert(q.terms.size());
+        std::set<int> fruits;
+        int total = 0;
+        for (const FruitTerm& t : q.terms) {
+            ASSERT_GE(t.count, 1);
+            ASSERT_LE(t.count, 3);
+            ASSERT_GE(t.fruit, 1);
+            ASSERT_LE(t.fruit, 5);
+            fruits.insert(t.fruit);
+            total += t.count;
+        }
+        EXPECT_EQ(fruits.size(), q.terms.size()) << "100 draws always find a free fruit";
+        EXPECT_EQ(q.total(), total);
+    }
+    EXPECT_EQ(termCounts, (std::set<std::size_t>{1, 2, 3}));
+}
+
+TEST(ChooseFruitQuestion, FiveDrawsRepeatAFruitInAboutOneThreeTermQuestionInAHundred) {
+    engine::Random random(5);
+    int threeTerm = 0, repeats = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const FruitQuestion q = chooseFruitQuestion(random, 5);
+        if (q.terms.size() != 3) continue;
+        ++threeTerm;
+        std::set<int> fruits;
+        for (const FruitTerm& t : q.terms) fruits.insert(t.fruit);
+        if (fruits.size() < 3) ++repeats;
+    }
+    // (1/5)^5 + (2/5)^5 is a little over 1%.
+    const double rate = double(repeats) / threeTerm;
+    EXPECT_GT(rate, 0.006);
+    EXPECT_LT(rate, 0.016);
+}
+
+TEST(Vocabulary, TablesByIndex) {
+    EXPECT_EQ(numberWords()[2], "Three");
+    EXPECT_EQ(numberSounds()[0], "Audio/Num/one.mp3");
+    EXPECT_EQ(numberSounds()[4], "Audio/Num/five.mp3");
+    EXPECT_EQ(fruitNames()[4], "Tomato");
+    EXPECT_EQ(fruitImages()[1], "Pic/Fruit/banana.png");
+    EXPECT_EQ(fruitSounds()[3], "Audio/Fruit/orange.mp3");
+    EXPECT_EQ(numberImage(0), "Pic/Number/score_0.png");
+    EXPECT_EQ(numberImage(10), "Pic/Number/score_10.png");
+    EXPECT_EQ(numberButtonImage(2), "Pic/Game3/two_btn.png");
+    EXPECT_EQ(fruitButtonImage(3), "Pic/Game3/lemon_btn.png");
+    // Apple and tomato share the colour name and the button.
+    EXPECT_EQ(fruitColours()[0], fruitColours()[4]);
+    EXPECT_EQ(colourButtonImage(1), "Pic/Game3/red_btn.png");
+    EXPECT_EQ(colourButtonImage(5), "Pic/Game3/red_btn.png");
+    EXPECT_EQ(colourButtonImage(4), "Pic/Game3/orange_btn.png");
+}
+
+}  // namespace
+}  // namespace game
