@@ -42,7 +42,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 
 const char* usage() {
     return "usage: fruitbears-service [--port N] [--host ADDRESS] [--db FILE] [--config FILE]\n"
-           "  --port N        port to listen on (default 8765; 0 picks a free one)\n"
+           "  --port N        port to listen on (default 8470; 0 picks a free one)\n"
            "  --host ADDRESS  IPv4 address to bind (default 127.0.0.1)\n"
            "  --db FILE       where installations and pings are kept (default fruitbears-service.json;\n"
            "                  an empty name keeps them in memory only)\n"

@@ -9,7 +9,7 @@ namespace service {
 /// How the service was started.
 struct Options {
     std::string host = "127.0.0.1";
-    int port = 8765;                             ///< 0: any free port
+    int port = 8470;                             ///< 0: any free port
     std::string db = "fruitbears-service.json";  ///< the data file; empty keeps the data in memory only
     std::optional<std::string> config;           ///< the answers to give (JSON)
     bool help = false;

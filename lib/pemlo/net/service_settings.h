@@ -9,7 +9,7 @@
 namespace lib::pemlo {
 
 /// Where the maker's service lives and the key it expects. Hosts have no
-/// scheme ("127.0.0.1:8765"); an empty value means "not configured", and
+/// scheme ("127.0.0.1:8470"); an empty value means "not configured", and
 /// what needs it stays offline.
 struct ServiceSettings {
     std::string serviceHost;

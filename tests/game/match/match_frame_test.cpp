@@ -10,7 +10,7 @@ namespace {
 
 using testing::Level2Run;
 
-const char* const PING = "http://127.0.0.1:8765/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME2&UID=880-1";
+const char* const PING = "http://127.0.0.1:8470/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME2&UID=880-1";
 
 double scaleOf(const engine::DisplayObjectPtr& o) { return o ? o->xScale : -1; }
 

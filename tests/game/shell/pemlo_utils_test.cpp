@@ -104,8 +104,8 @@ namespace game {
 namespace {
 
 TEST(AdBannerTest, TheAdPageAddressEscapesEveryValue) {
-    EXPECT_EQ(pemlo_utils::adPageUrl("127.0.0.1:8765", "iPad Pro&x=1", 1536.2, 2048, "zh-Hant", 12),
-              "http://127.0.0.1:8765/api/showad/adsense?banner_w=320&banner_h=50&dev=iPad%20Pro%26x%3D1"
+    EXPECT_EQ(pemlo_utils::adPageUrl("127.0.0.1:8470", "iPad Pro&x=1", 1536.2, 2048, "zh-Hant", 12),
+              "http://127.0.0.1:8470/api/showad/adsense?banner_w=320&banner_h=50&dev=iPad%20Pro%26x%3D1"
               "&w=1537&h=2048&l=zh-Hant&q=12");
 }
 
