@@ -1,6 +1,7 @@
 #include "game/scenes.h"
 
 #include "game/scene/game2_scene.h"
+#include "game/scene/game3_scene.h"
 #include "game/scene/info_scene.h"
 #include "game/scene/menu_scene.h"
 #include "game/scene/person_scene.h"
@@ -24,6 +25,9 @@ void registerScenes(engine::App& app) {
     scenes.add(scene::GAME2, [&app] { return std::make_unique<Game2Scene>(app, std::nullopt); });
     scenes.add(scene::GAME2_L, [&app] { return std::make_unique<Game2Scene>(app, Side::Left); });
     scenes.add(scene::GAME2_R, [&app] { return std::make_unique<Game2Scene>(app, Side::Right); });
+    scenes.add(scene::GAME3, [&app] { return std::make_unique<Game3Scene>(app, std::nullopt); });
+    scenes.add(scene::GAME3_L, [&app] { return std::make_unique<Game3Scene>(app, Side::Left); });
+    scenes.add(scene::GAME3_R, [&app] { return std::make_unique<Game3Scene>(app, Side::Right); });
 }
 
 }  // namespace game

@@ -1,0 +1,100 @@
+#include "game/sceneai/game3_computer.h"
+
+#include "game/config.h"
+#include "game/scene/screen_kit.h"
+
+namespace game {
+
+namespace {
+constexpr double FINGER_SCALE = 0.7;
+constexpr double FINGER_HOME_Y = 0.66 * H;
+constexpr double FINGER_LOW_Y = 0.86 * H;
+// Beside the robot's column, on its board's side.
+constexpr double FINGER_HOME_X_RIGHT = 0.845 * W;
+constexpr double FINGER_HOME_X_LEFT = 0.165 * W;
+constexpr double FINGER_TURN_RIGHT = 60;
+constexpr double SWEEP_MS = 1000;
+constexpr double GLIDE_TO_PRESS_MS = 500;
+constexpr double PRESS_BELOW_BUTTON = 0.03 * H;
+}  // namespace
+
+Game3Computer::Game3Computer(engine::App& app, Side side, Hooks hooks)
+    : app_(app), side_(side), hooks_(std::move(hooks)) {}
+
+void Game3Computer::build(engine::Group& group) {
+    const bool right = side_ == Side::Right;
+    finger_ = placeImage(app_.display(), &group, "Pic/AI/finger.png", "img_finger",
+                         right ? FINGER_HOME_X_RIGHT : FINGER_HOME_X_LEFT, FINGER_HOME_Y);
+    finger_->xScale = finger_->yScale = FINGER_SCALE;
+    finger_->rotation = right ? FINGER_TURN_RIGHT : 0;
+    finger_->isVisible = false;
+}
+
+void Game3Computer::makeTicker() {
+    if (thinkTicker_) return;
+    thinkTicker_ = app_.timers().repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+    app_.timers().pause(thinkTicker_);
+}
+
+void Game3Computer::startThinking(int maxTicks) {
+    makeTicker();
+    app_.tweens().cancelAll(*finger_);
+    finger_->y = FINGER_HOME_Y;
+    finger_->isVisible = true;
+    thinkTicks_ = app_.random().range(1, maxTicks);
+    tickCount_ = 0;
+    thinking_ = true;
+    app_.timers().resume(thinkTicker_);
+}
+
+void Game3Computer::stopThinking() {
+    hideFinger();
+    tickCount_ = 0;
+    thinking_ = false;
+    app_.timers().pause(thinkTicker_);
+}
+
+void Game3Computer::pause() { app_.timers().pause(thinkTicker_); }
+
+void Game3Computer::resume() {
+    if (thinking_) app_.timers().resume(thinkTicker_);
+}
+
+void Game3Computer::fingerToFront() {
+    if (finger_) finger_->toFront();
+}
+
+void Game3Computer::hideFinger() {
+    if (!finger_) return;
+    app_.tweens().cancelAll(*finger_);
+    finger_->isVisible = false;
+}
+
+void Game3Computer::leave() {
+    app_.timers().cancel(thinkTicker_);
+    thinkTicker_ = {};
+    thinking_ = false;
+    tickCount_ = 0;
+    finger_.reset();
+}
+
+void Game3Computer::glideTo(double y, double ms, std::function<void()> then) {
+    app_.tweens().cancelAll(*finger_);
+    app_.tweens().to(finger_, {.y = y}, {.timeMs = ms, .onComplete = std::move(then)});
+}
+
+void Game3Computer::computerThinkTick() {
+    ++tickCount_;
+    if (tickCount_ == thinkTicks_) {
+        hooks_.commit();
+        // Too late to press: the robot sweeps on until its bomb goes off.
+        if (!hooks_.mayPress()) return;
+        thinking_ = false;
+        app_.timers().pause(thinkTicker_);
+        glideTo(hooks_.trueButtonY() + PRESS_BELOW_BUTTON, GLIDE_TO_PRESS_MS, hooks_.press);
+        return;
+    }
+    glideTo(tickCount_ % 2 == 1 ? FINGER_LOW_Y : FINGER_HOME_Y, SWEEP_MS, nullptr);
+}
+
+}  // namespace game
