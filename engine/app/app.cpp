@@ -129,6 +129,12 @@ void App::onTouch(TouchPhase phase, int id, Point content) { touches_->touch(pha
 
 void App::onKey(const KeyEvent& event) { keys_.dispatch(event); }
 
+void App::onSuspend(bool suspended) {
+    // In the background the game stands still and falls silent, as a phone app does.
+    suspended_ = suspended;
+    mixer_->setSuspended(suspended);
+}
+
 int App::run() {
     int code = 0;
     if (options_.script) {

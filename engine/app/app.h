@@ -123,7 +123,7 @@ private:
     void onTouch(TouchPhase phase, int id, Point content) override;
     void onKey(const KeyEvent& event) override;
     void onQuit() override { requestExit(); }
-    void onSuspend(bool suspended) override { suspended_ = suspended; }
+    void onSuspend(bool suspended) override;
     int runWindow();
 
     AppConfig config_;

@@ -61,6 +61,7 @@ void Mixer::play(Sound sound, int channel, Loop loop) {
     c.remainingMs = loaded->lengthMs;
     c.used = true;
     output_->play(sound.id, channel, loop);
+    if (suspended_) output_->pause(channel);
 }
 
 void Mixer::setVolume(int channel, double volume) {
@@ -92,7 +93,19 @@ void Mixer::resume(int channel) {
     calls_.push_back({MixerOperation::Resume, channel, "", Loop::Once, 0});
     if (at(channel).state != ChannelState::Paused) return;
     at(channel).state = ChannelState::Playing;
-    output_->resume(channel);
+    if (!suspended_) output_->resume(channel);
+}
+
+void Mixer::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
+        if (at(channel).state != ChannelState::Playing) continue;
+        if (suspended)
+            output_->pause(channel);
+        else
+            output_->resume(channel);
+    }
 }
 
 void Mixer::stop(int channel) {

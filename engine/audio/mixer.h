@@ -57,6 +57,12 @@ public:
     bool isPlaying(int channel) const;
     ChannelState state(int channel) const;
 
+    /// Holds every sound while the app is in the background (the window is
+    /// minimised) and lets them go on when it is back. The channels keep
+    /// their states: the game sees no pause of its own.
+    void setSuspended(bool suspended);
+    bool isSuspended() const { return suspended_; }
+
     /// Moves the mixer to `nowMs` on the virtual clock and ends the one-shot
     /// sounds whose length has passed. The first call only sets the start.
     void update(double nowMs);
@@ -98,6 +104,7 @@ private:
     std::array<Channel, CHANNEL_COUNT> channels_{};
     std::optional<double> nowMs_;
     std::vector<MixerCall> calls_;
+    bool suspended_ = false;
 };
 
 }  // namespace engine

@@ -68,6 +68,23 @@ TEST_F(MixerTest, OneShotEndsWhenItsLengthHasPassedOnTheClockNotCountingPauses) 
     EXPECT_EQ(seen.back(), "stop 3");
 }
 
+TEST_F(MixerTest, SuspendingHoldsTheSpeakersButNotTheChannelStates) {
+    const Sound music = mixer.load("Audio/music.wav");
+    mixer.play(music, 7, Loop::Forever);
+    mixer.play(music, 8, Loop::Forever);
+    mixer.pause(8);  // the player's own pause
+    seen.clear();
+    mixer.setSuspended(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause 7"}));
+    EXPECT_TRUE(mixer.isPlaying(7));
+    mixer.play(music, 9);  // nothing sounds until the app is back
+    EXPECT_EQ(seen.back(), "pause 9");
+    seen.clear();
+    mixer.setSuspended(false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"resume 7", "resume 9"}));
+    EXPECT_TRUE(mixer.isPaused(8));
+}
+
 TEST_F(MixerTest, LoopingSoundPlaysUntilStoppedAndPlayRestartsAPausedChannel) {
     const Sound music = mixer.load("Audio/music.wav");
     mixer.play(music, 8, Loop::Forever);
