@@ -1,5 +1,6 @@
 #include "game/scenes.h"
 
+#include "game/scene/game1_scene.h"
 #include "game/scene/game2_scene.h"
 #include "game/scene/game3_scene.h"
 #include "game/scene/info_scene.h"
@@ -22,6 +23,7 @@ void registerScenes(engine::App& app) {
     scenes.add(scene::MENU, [&app] { return std::make_unique<MenuScene>(app); });
     scenes.add(scene::PERSON, [&app] { return std::make_unique<PersonScene>(app); });
     scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
+    scenes.add(scene::GAME1, [&app] { return std::make_unique<Game1Scene>(app); });
     scenes.add(scene::GAME2, [&app] { return std::make_unique<Game2Scene>(app, std::nullopt); });
     scenes.add(scene::GAME2_L, [&app] { return std::make_unique<Game2Scene>(app, Side::Left); });
     scenes.add(scene::GAME2_R, [&app] { return std::make_unique<Game2Scene>(app, Side::Right); });

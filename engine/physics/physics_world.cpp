@@ -119,12 +119,30 @@ bool PhysicsWorld::isDragged(BodyId id) const {
     return false;
 }
 
+bool PhysicsWorld::isDraggedBy(BodyId id, int touchId) const {
+    auto d = drags_.find(touchId);
+    return d != drags_.end() && d->second.first == id.value;
+}
+
+void PhysicsWorld::letGo(BodyId id, TouchRouter& router) {
+    for (auto d = drags_.begin(); d != drags_.end();) {
+        if (d->second.first != id.value) {
+            ++d;
+            continue;
+        }
+        world_->DestroyJoint(d->second.second);
+        router.setFocus(nullptr, d->first);
+        d = drags_.erase(d);
+    }
+}
+
 bool PhysicsWorld::drag(BodyId id, const TouchEvent& event, TouchRouter& router, const DisplayObjectPtr& focusObject) {
     auto it = bodies_.find(id.value);
     if (it == bodies_.end()) return false;
     const b2Vec2 target = toWorld({event.x, event.y});
     switch (event.phase) {
         case TouchPhase::Began: {
+            if (isDragged(id)) return true;  // a second finger on it changes nothing
             endDrag(event.id);
             b2Body* body = it->second.body;
             b2MouseJointDef def;
@@ -138,15 +156,15 @@ bool PhysicsWorld::drag(BodyId id, const TouchEvent& event, TouchRouter& router,
             router.setFocus(focusObject, event.id);
             return true;
         }
-        case TouchPhase::Moved: {
-            auto d = drags_.find(event.id);
-            if (d != drags_.end() && d->second.first == id.value) d->second.second->SetTarget(target);
+        case TouchPhase::Moved:
+            if (isDraggedBy(id, event.id)) drags_[event.id].second->SetTarget(target);
             return true;
-        }
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
-            endDrag(event.id);
-            router.setFocus(nullptr, event.id);
+            if (isDraggedBy(id, event.id)) {
+                endDrag(event.id);
+                router.setFocus(nullptr, event.id);
+            }
             return true;
     }
     return true;

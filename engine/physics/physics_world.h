@@ -64,11 +64,17 @@ public:
     /// The drag that pulls a touched body to the finger through the world,
     /// so walls stop it and it pushes other bodies. Feed it every phase of
     /// the touch: "began" grabs the body at the finger and takes the touch
-    /// focus for `focusObject`, "moved" pulls, "ended" lets go. Returns true
-    /// (the touch is consumed) while the body exists.
+    /// focus for `focusObject`, "moved" pulls, "ended" lets go. A body has
+    /// one finger at a time: other fingers that land on it neither take it
+    /// over nor end its drag. Returns true (the touch is consumed) while the
+    /// body exists.
     bool drag(BodyId id, const TouchEvent& event, TouchRouter& router, const DisplayObjectPtr& focusObject);
     /// True while some finger drags the body.
     bool isDragged(BodyId id) const;
+    /// True while finger `touchId` drags the body.
+    bool isDraggedBy(BodyId id, int touchId) const;
+    /// Ends any drag of the body and gives its finger's focus back.
+    void letGo(BodyId id, TouchRouter& router);
 
     void setPaused(bool paused) { paused_ = paused; }
     bool isPaused() const { return paused_; }

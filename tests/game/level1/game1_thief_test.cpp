@@ -1,0 +1,167 @@
+// The thief bear and the withering fruit of level 1.
+
+#include <gtest/gtest.h>
+
+#include "level1/level1_run.h"
+
+namespace game {
+namespace {
+
+using testing::intoBasket;
+using testing::Level1Run;
+
+constexpr double BASELINE = 0.77 * H;
+
+// Every free asked fruit but `keep` held down, one finger each (ids from 10).
+void holdAllAskedBut(Level1Run& run, int keep) {
+    int finger = 10;
+    for (int i : run.freeFruit(true))
+        if (i != keep) run.downOn(finger++, i);
+}
+
+TEST(Game1Thief, HeTakesOnlyAFreeAskedFruitAndStaysAwayWhenThereIsNone) {
+    auto run = Level1Run::withOneTerm(2);
+    ASSERT_TRUE(run);
+    // One asked fruit lies in a basket, every other one is held.
+    const int inBasket = run->freeOfKind(run->askedKind()).front();
+    run->dropInto(inBasket, Side::Left);
+    ASSERT_TRUE(run->slot(inBasket).inBasket);
+    holdAllAskedBut(*run, -1);
+    run->scene().thief().start(Side::Left);
+    run->wait(600);
+    EXPECT_EQ(run->scene().thief().target(), -1);
+    EXPECT_FALSE(run->isShown("img_c_thief_walk"));
+
+    // One lets go on the tree: that one is his next time.
+    const int freed = run->slotsWhere([](const FruitSlot& s) { return s.held; }).front();
+    run->up(run->slot(freed).finger);
+    run->scene().thief().start(Side::Right);
+    run->wait(520);
+    EXPECT_EQ(run->scene().thief().target(), freed);
+    const FruitSlot& taken = run->slot(freed);
+    EXPECT_TRUE(taken.stolen);
+    EXPECT_FALSE(run->scene().world().isValid(taken.body)) << "nothing can push it now";
+    EXPECT_FALSE(taken.image->touchHandler());
+    auto walk = run->shown("img_c_thief_walk");
+    ASSERT_TRUE(walk);
+    EXPECT_DOUBLE_EQ(walk->xScale, 1) << "from the right he faces left, as drawn";
+    EXPECT_FALSE(run->isShown("img_c_thief_get"));
+}
+
+TEST(Game1Thief, ALowFruitIsJumpedForWithoutRisingAndRisesToHisHands) {
+    auto run = Level1Run::withOneTerm(1);
+    ASSERT_TRUE(run);
+    const int low = run->freeOfKind(run->askedKind()).front();
+    run->dropAt(low, {0.5 * W, 0.86 * H});
+    ASSERT_GT(run->slot(low).position().y, BASELINE + 60);
+    holdAllAskedBut(*run, low);
+
+    const double start = run->now();
+    run->scene().thief().start(Side::Left);
+    run->wait(520);
+    ASSERT_EQ(run->scene().thief().target(), low);
+    const engine::Point at = run->scene().thief().targetAt();
+    auto walk = run->shown("img_c_thief_walk");
+    ASSERT_TRUE(walk);
+    EXPECT_DOUBLE_EQ(walk->xScale, -1) << "from the left he is mirrored to face right";
+    EXPECT_DOUBLE_EQ(walk->y, BASELINE);
+
+    // The jump: the apex works out below 0, so he moves across at his baseline.
+    run->until(start + 2010);
+    auto grab = run->shown("img_c_thief_get");
+    ASSERT_TRUE(grab);
+    EXPECT_FALSE(run->isShown("img_c_thief_walk"));
+    double lowest = 0, highest = H;
+    const auto& fruit = run->slot(low).image;
+    for (int f = 0; f < 60; ++f) {
+        run->app->runFrame();
+        EXPECT_DOUBLE_EQ(grab->y, BASELINE);
+        if (run->now() > start + 2500) {
+            lowest = std::max(lowest, fruit->y);
+            highest = std::min(highest, fruit->y);
+        }
+    }
+    // The drop starts below his baseline and rises to it, never above.
+    EXPECT_LE(lowest, at.y + 1e-9);
+    EXPECT_GE(highest, BASELINE - 1e-9);
+    EXPECT_DOUBLE_EQ(fruit->y, BASELINE);
+    EXPECT_DOUBLE_EQ(fruit->x, at.x + 154);
+
+    // He runs off carrying it 54 ahead at the height of the baskets.
+    auto runner = run->shown("img_c_thief_run");
+    ASSERT_TRUE(runner);
+    run->wait(700);
+    EXPECT_NEAR(fruit->x - runner->x, 54, 1e-6);
+    EXPECT_DOUBLE_EQ(fruit->y, BASELINE);
+    // Off the screen, the slot regrows at home.
+    run->until(start + 4520);
+    EXPECT_EQ(run->picture("img_l_score"), "Pic/Number/score_0.png");
+    EXPECT_FALSE(run->slot(low).stolen);
+    EXPECT_NEAR(run->slot(low).position().x, run->slot(low).home.x, 1e-3);
+}
+
+TEST(Game1Thief, HisArrivalJudgesTheBasketOnHisSide) {
+    auto run = Level1Run::withOneTerm(1);
+    ASSERT_TRUE(run);
+    const auto asked = run->freeOfKind(run->askedKind());
+    ASSERT_GE(asked.size(), 2u);
+    // Held in the basket, the asked fruit makes it right without a release.
+    run->dropInto(asked[0], Side::Right, 0, false);
+    run->scene().thief().start(Side::Right);
+    run->wait(1990);
+    EXPECT_EQ(run->picture("img_r_score"), "Pic/Number/score_0.png");
+    run->wait(60);
+    EXPECT_EQ(run->picture("img_r_score"), "Pic/Number/score_1.png");
+    EXPECT_FALSE(run->isShown("img_c_thief_walk")) << "a point sends him away for good";
+    EXPECT_FALSE(run->scene().thief().isRunning());
+}
+
+TEST(Game1Thief, HeRunsOnBehindThePausePopupAndHisFruitRegrowsUntouchable) {
+    auto run = Level1Run::withOneTerm(2);
+    ASSERT_TRUE(run);
+    run->scene().thief().start(Side::Left);
+    run->wait(1000);
+    const int target = run->scene().thief().target();
+    ASSERT_GE(target, 0);
+    // Paused and continued before he takes it: still out of reach.
+    ASSERT_TRUE(run->backKey());
+    run->wait(100);
+    ASSERT_TRUE(run->tap("img_c_continue_btn"));
+    EXPECT_FALSE(run->slot(target).image->touchHandler());
+    run->wait(200);
+    ASSERT_TRUE(run->backKey());
+    run->wait(3500);
+    EXPECT_FALSE(run->slot(target).stolen) << "regrown at step 9 behind the popup";
+    EXPECT_FALSE(run->slot(target).image->touchHandler()) << "and untouchable until play goes on";
+    ASSERT_TRUE(run->tap("img_c_continue_btn"));
+    EXPECT_TRUE(run->slot(target).image->touchHandler());
+}
+
+TEST(Game1Wither, OnlyUnaskedFreeFruitWitherAndTheirSlotsRegrow) {
+    auto run = Level1Run::withOneTerm(3);
+    ASSERT_TRUE(run);
+    const int heldUnasked = run->freeFruit(false).front();
+    run->downOn(1, heldUnasked);
+    int withered = 0;
+    std::vector<bool> was(25, false);
+    for (double end = run->now() + 13000; run->now() < end;) {
+        run->app->runFrame();
+        for (int i = 0; i < game1::SLOT_COUNT; ++i) {
+            const FruitSlot& s = run->slot(i);
+            const bool w = !s.isEmpty() && s.withering;
+            if (w && !was[std::size_t(i)]) {
+                ++withered;
+                EXPECT_FALSE(run->isAsked(s.kind())) << s.kind();
+                EXPECT_FALSE(s.held);
+                EXPECT_NE(i, heldUnasked);
+                EXPECT_FALSE(s.image->touchHandler());
+            }
+            was[std::size_t(i)] = w;
+        }
+    }
+    EXPECT_EQ(withered, 4) << "one every 3000 ms";
+    run->up(1);
+}
+
+}  // namespace
+}  // namespace game
