@@ -14,7 +14,7 @@
 #include "game/match/channels.h"
 #include "game/scene/game1_rules.h"
 #include "game/scene/game1_scene.h"
-#include "game_fixture.h"
+#include "level_run.h"
 
 namespace game::testing {
 
@@ -27,15 +27,13 @@ inline engine::Point aboveBasket(Side side, double dx = 0) {
     return {intoBasket(side, dx).x, 0.64 * H};
 }
 
-class Level1Run : public GameRun {
+class Level1Run : public LevelRun<Game1Scene> {
 public:
     /// The intro's last tick, and the frame after it: the first round is up.
     static constexpr double FIRST_ROUND_MS = 2100 + 2 * engine::FRAME_MS;
 
-    explicit Level1Run(RunSetup setup = {}) : GameRun(setup) {
-        start();
-        app->scenes().gotoScene("Scene.Game1");
-        entered_ = app->clock().now();
+    explicit Level1Run(RunSetup setup = {}) : LevelRun("Scene.Game1", setup) {
+        tapFinger_ = 90;  // clear of the fingers the tests drag with
     }
 
     /// The first run, from seed 1 on, whose first question passes `wanted`.
@@ -56,33 +54,9 @@ public:
             [count](const FruitQuestion& q) { return q.terms.size() == 1 && q.terms[0].count == count; });
     }
 
-    Game1Scene& scene() { return *static_cast<Game1Scene*>(app->scenes().find(app->scenes().current())); }
     const FruitSlot& slot(int i) { return scene().slots()[std::size_t(i)]; }
 
-    double now() const { return app->clock().now() - entered_; }
-    void until(double ms) {
-        while (app->clock().now() + engine::FRAME_MS <= entered_ + ms + 1e-9) app->runFrame();
-    }
-    void wait(double ms) { until(now() + ms); }
     void skipIntro() { until(FIRST_ROUND_MS); }
-
-    engine::DisplayObjectPtr shown(const std::string& tag) const {
-        return engine::findTopmostShown(app->display().stagePtr(), tag);
-    }
-    bool isShown(const std::string& tag) const { return shown(tag) != nullptr; }
-    std::string picture(const std::string& tag) const {
-        const auto all = engine::findObjects(app->display().stagePtr(), tag);
-        return all.empty() ? "" : engine::picturePath(*all.back());
-    }
-    bool tap(const std::string& tag) {
-        auto o = shown(tag);
-        if (!o) return false;
-        const engine::Point at = o->contentBounds().centre();
-        app->touch(engine::TouchPhase::Began, 90, at);
-        app->touch(engine::TouchPhase::Ended, 90, at);
-        return true;
-    }
-    bool backKey() { return app->keys().dispatch({"back", "down"}); }
 
     const std::string& askedKind(std::size_t term = 0) {
         return fruitNames()[std::size_t(scene().question().terms.at(term).fruit - 1)];
@@ -164,15 +138,7 @@ public:
         up(finger);
     }
 
-    int plays(int channel) const {
-        const auto calls = app->mixer().callsOn(channel);
-        return int(std::count_if(calls.begin(), calls.end(), [](const engine::MixerCall& c) {
-            return c.operation == engine::MixerOperation::Play;
-        }));
-    }
-
 private:
-    double entered_ = 0;
     std::map<int, engine::Point> fingers_;
 };
 
