@@ -43,6 +43,8 @@ public:
     /// Left and top edge of the visible screen in content units (negative
     /// when the window is wider or taller than the content, zero otherwise).
     virtual Point screenOrigin() const = 0;
+    /// Device pixels per content unit (the zoomEven scale; 1 headless).
+    virtual double pixelsPerUnit() const = 0;
 };
 
 struct WindowOptions {

@@ -36,6 +36,7 @@ public:
     }
     void present(const Display&, const Group&) override {}
     Point screenOrigin() const override { return {0, 0}; }
+    double pixelsPerUnit() const override { return 1; }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
         sdl::drawAll(renderer_, *canvas_, display, overlay, Affine{});

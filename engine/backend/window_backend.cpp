@@ -111,6 +111,8 @@ public:
         return ok;
     }
 
+    double pixelsPerUnit() const override { return fit().scale; }
+
     Point screenOrigin() const override {
         const ZoomEven z = fit();
         return {-z.offsetX / z.scale, -z.offsetY / z.scale};

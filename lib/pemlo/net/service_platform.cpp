@@ -13,7 +13,9 @@ ServicePlatform servicePlatformOf(engine::App& app) {
         .addExitListener = [&app](std::function<void()> fn) { app.addExitListener(std::move(fn)); },
         .screen =
             [&app] {
-                return ScreenMetrics{app.display().contentSize(), app.backend().screenOrigin(), 1};
+                const double scale = app.backend().pixelsPerUnit();
+                return ScreenMetrics{app.display().contentSize(), app.backend().screenOrigin(),
+                                     scale > 0 ? 1 / scale : 1};
             },
     };
 }

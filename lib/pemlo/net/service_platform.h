@@ -34,8 +34,8 @@ struct ServicePlatform {
     std::function<ScreenMetrics()> screen;
 };
 
-/// The pieces of a running app. The headless screen maps one unit to one
-/// pixel, and so does this until the app tells its window's scale.
+/// The pieces of a running app; the screen is the backend's (one unit a
+/// pixel headless, the window's zoomEven scale otherwise).
 ServicePlatform servicePlatformOf(engine::App& app);
 
 }  // namespace lib::pemlo
