@@ -250,7 +250,14 @@ void Game2Scene::buildBoard() {
     }
 }
 
+bool Game2Scene::questionDecided() const {
+    const bool scored = sides_[0].bingo->isVisible || sides_[1].bingo->isVisible;
+    return scored || (sides_[0].answered && sides_[1].answered);
+}
+
 void Game2Scene::showQuestionText() {
+    // A decided question is still said to its end, but never written.
+    if (questionDecided()) return;
     questionText_->isVisible = true;
     questionText_->xScale = questionText_->yScale = 1;
     app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN},

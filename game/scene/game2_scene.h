@@ -82,6 +82,8 @@ private:
     void nextQuestion();
     void poseQuestion();
     void buildBoard();
+    /// True once a side has scored the question, or both sides were wrong.
+    bool questionDecided() const;
     void showQuestionText();
     void onAnswer(Side side, Answer answer);
     void afterAnswer(Side side);

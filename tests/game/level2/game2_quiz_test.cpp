@@ -160,6 +160,31 @@ TEST(Game2Question, AQuestionDecidedBeforeItsLastWordIsNeverWritten) {
     EXPECT_EQ(run.plays(2), 1) << "the old question's second word is cut by the new question";
 }
 
+TEST(Game2Question, AQuestionDecidedJustBeforeItsLastWordIsSaidToTheEndButNotWritten) {
+    Level2Run run("Scene.Game2", {.seed = 7});
+    auto live = [&] { return run.isShown("img_l_yes_btn"); };
+    for (int q = 0; q < 4; ++q) {
+        ASSERT_TRUE(run.waitFor(live));
+        const double posed = run.now();
+        const int words = 2 * int(run.scene().question().terms.size());
+        const double lastWord = posed + 1000.0 * words;
+        auto text = engine::findObjects(run.app->display().stagePtr(), "lbl_question").back();
+        const int lastWordPlays = run.plays(words);
+        run.until(lastWord - 300);
+        if (q % 2 == 0) {
+            ASSERT_TRUE(run.answer(Side::Left, true));
+        } else {  // both wrong decides it too
+            ASSERT_TRUE(run.answer(Side::Left, false));
+            ASSERT_TRUE(run.answer(Side::Right, false));
+        }
+        run.until(lastWord + 20);
+        EXPECT_EQ(run.plays(words), lastWordPlays + 1) << "question " << q;
+        EXPECT_FALSE(text->isVisible) << "question " << q;
+        run.until(lastWord + 200);
+        EXPECT_FALSE(text->isVisible) << "question " << q;
+    }
+}
+
 TEST(Game2Pause, FreezesTheSpeechAndTheAnswersAndContinueCarriesOnWhereTheyStood) {
     Level2Run run("Scene.Game2");
     run.skipIntro();
