@@ -96,12 +96,15 @@ public:
     /// Keeps the app id and market and starts the background update; the
     /// completion, when given, later receives its outcome.
     static void initInfo(std::int64_t appID, const std::string& market, Completion completion = {});
-    /// Starts another update; refused with an error line before initInfo.
+    /// Starts another update; refused with an error line before initInfo
+    /// or without a completion.
     static void reupdateFromServer(Completion completion);
-    /// Probes the configured public address: true for an answer with status 200.
+    /// Probes the configured public address: true for an answer with status
+    /// 200. Refused with an error line without a completion.
     static void getNetAvailable(Completion completion);
     /// Asks the service for this installation's hash seed and hands on the
-    /// HMAC-SHA256 (hex) of seed + uid under the configured key.
+    /// HMAC-SHA256 (hex) of seed + uid under the configured key. Refused
+    /// with an error line without a completion.
     static void getNewKeyHash(HashCompletion completion);
     /// Sets the language to `code`, or detects it again without one.
     static void languageTest(std::optional<std::string> code = std::nullopt);

@@ -1,5 +1,6 @@
 // AppInfo's exchanges with the service: the background update, the probe
 // and the key hash.
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "lib/pemlo/appInfo/notify_msg_box.h"
 #include "lib/pemlo/appInfo/rate_msg_box.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
+#include "lib/tools/class_lines.h"
 #include "lib/tools/string_tool.h"
 
 namespace lib::pemlo {
@@ -18,16 +20,24 @@ using app_info_detail::run;
 
 namespace {
 
+// A required completion that is empty counts as not given: the call is refused.
+bool hasCompletion(bool given, const char* operation) {
+    if (given) return true;
+    lines::argumentCount(operation, 1, 0, lines::classText("AppInfo", "AppInfo"));
+    return false;
+}
+
 void updateFailed(const std::string& why) {
     engine::log::print("WARNING: Update from server failed. " + why);
 }
 
 // A number written as text ("12"), or the text itself when it is none.
+// "nan" and "inf" are no numbers: nothing whole can be made of them.
 nlohmann::json numberOrText(const std::string& text) {
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') return text;
-    if (number == static_cast<double>(static_cast<std::int64_t>(number))) return static_cast<std::int64_t>(number);
+    if (text.empty() || *end != '\0' || !std::isfinite(number)) return text;
+    if (std::fabs(number) < 9.0e18 && number == std::trunc(number)) return static_cast<std::int64_t>(number);
     return number;
 }
 
@@ -116,6 +126,7 @@ void AppInfo::initInfo(std::int64_t appID, const std::string& market, Completion
 }
 
 void AppInfo::reupdateFromServer(Completion completion) {
+    if (!hasCompletion(bool(completion), "reupdateFromServer")) return;
     if (!infoInitialized()) {
         engine::log::print(
             "ERROR: Calling function 'reupdateFromServer()' failed. Function 'initInfo()' should be called first.");
@@ -125,7 +136,7 @@ void AppInfo::reupdateFromServer(Completion completion) {
 }
 
 void AppInfo::getNetAvailable(Completion completion) {
-    if (!run || !completion) return;
+    if (!hasCompletion(bool(completion), "getNetAvailable") || !run) return;
     const std::uint64_t startedIn = generation;
     auto done = [startedIn, completion](const engine::HttpResponse& response) {
         if (startedIn == generation) completion(!response.isError && response.status == 200);
@@ -139,7 +150,7 @@ void AppInfo::getNetAvailable(Completion completion) {
 }
 
 void AppInfo::getNewKeyHash(HashCompletion completion) {
-    if (!run || !completion) return;
+    if (!hasCompletion(bool(completion), "getNewKeyHash") || !run) return;
     const std::uint64_t startedIn = generation;
     PemloCGIRequest::getHashSeedRequest(q(), [startedIn, completion](const engine::HttpResponse& response) {
         if (startedIn != generation) return;

@@ -72,6 +72,8 @@ TEST_F(ServiceClientTest, NoticeFormsAndTheOneKeptWhenBothCome) {
          "New",
          "https://new.example"},
         {{{"notify", "[[x1]],[[Bad id]],[[http://x.example]]"}}, 0, "", ""},
+        {{{"notify", "[[nan]],[[Bad id]],[[http://x.example]]"}}, 0, "", ""},
+        {{{"notify", "[[inf]],[[Bad id]],[[http://x.example]]"}}, 0, "", ""},
         {{{"notifyData", {{"id", "9"}, {"message", "Bad id"}, {"url", "https://x.example"}}}}, 0, "", ""},
         {{{"notifyData", {{"id", 9}, {"message", "No link"}}}}, 0, "", ""},
     };
@@ -207,15 +209,35 @@ TEST_F(ServiceClientTest, KeyHashIsTheHmacOfSeedPlusUid) {
     ASSERT_TRUE(http->fail("http://svc.test/api/utils/get_hash_seed/17"));
     AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
     ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, "<html>"));
+    AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
+    ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, R"({"hash_seed": "nan"})"));
     app->runFrame();
 
-    ASSERT_EQ(digests.size(), 3u);
+    ASSERT_EQ(digests.size(), 4u);
     EXPECT_EQ(digests[0], engine::hmacSha256Hex("test-key-0123456789", "5321"));
     EXPECT_EQ(digests[1], std::nullopt);
     EXPECT_EQ(digests[2], std::nullopt);
+    EXPECT_EQ(digests[3], std::nullopt);
     EXPECT_TRUE(capture.contains("ERROR: Getting hashSeed from server failed. Network Error."));
     EXPECT_TRUE(capture.contains("ERROR: Getting hashSeed from server failed. Invalid response."));
     for (const std::string& line : capture.lines()) EXPECT_THAT(line, ::testing::Not(HasSubstr("test-key")));
+}
+
+TEST_F(ServiceClientTest, CallsWithoutTheirCompletionAreRefused) {
+    startAndInit();
+    answerUpdate(answerWith({}));
+    capture.take();
+    AppInfo::reupdateFromServer(nullptr);
+    AppInfo::getNetAvailable(nullptr);
+    AppInfo::getNewKeyHash(nullptr);
+    const std::string who = " on [class AppInfo (AppInfo)] .";
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{
+                  "ERROR: Incorrect argument count to function 'reupdateFromServer' (expect: 1, got: 0)" + who,
+                  "ERROR: Incorrect argument count to function 'getNetAvailable' (expect: 1, got: 0)" + who,
+                  "ERROR: Incorrect argument count to function 'getNewKeyHash' (expect: 1, got: 0)" + who,
+              }));
+    EXPECT_TRUE(http->pendingUrls().empty());
 }
 
 TEST_F(ServiceClientTest, NetAvailableNeedsAnAnswerWithStatus200) {
