@@ -9,6 +9,7 @@
 #include "lib/pemlo/appInfo/rate_msg_box.h"
 #include "lib/pemlo/appInfo/setting_file.h"
 #include "lib/pemlo/net/detected_language.h"
+#include "lib/tools/whole_number.h"
 
 namespace lib::pemlo {
 
@@ -40,7 +41,7 @@ bool isCount(const nlohmann::json& value) {
 // A numeric setting as a whole number; `fallback` when the file holds something else.
 std::int64_t wholeSetting(const char* key, std::int64_t fallback) {
     const nlohmann::json value = SettingFile::getValue(key);
-    return value.is_number() ? static_cast<std::int64_t>(value.get<double>()) : fallback;
+    return value.is_number() ? lib::toWholeNumber(value.get<double>()) : fallback;
 }
 
 void setChecked(const char* key, const nlohmann::json& value, bool valid) {

@@ -12,6 +12,7 @@
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 #include "lib/tools/class_lines.h"
 #include "lib/tools/string_tool.h"
+#include "lib/tools/whole_number.h"
 
 namespace lib::pemlo {
 
@@ -174,7 +175,7 @@ void AppInfo::getNewKeyHash(HashCompletion completion) {
             return;
         }
         const std::int64_t sum = seed.is_number_integer() ? seed.get<std::int64_t>() + uid()
-                                                          : static_cast<std::int64_t>(seed.get<double>() + uid());
+                                                          : lib::toWholeNumber(seed.get<double>() + double(uid()));
         completion(engine::hmacSha256Hex(key, std::to_string(sum)));
     });
 }

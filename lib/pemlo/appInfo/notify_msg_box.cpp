@@ -7,6 +7,7 @@
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 #include "lib/tools/class_lines.h"
 #include "lib/tools/json_mngr.h"
+#include "lib/tools/whole_number.h"
 
 namespace lib::pemlo {
 
@@ -58,7 +59,7 @@ std::shared_ptr<NotifyMsgBox> NotifyMsgBox::create(const nlohmann::json& msgID, 
         }
     }
     const auto id =
-        msgID.is_number_integer() ? msgID.get<std::int64_t>() : static_cast<std::int64_t>(msgID.get<double>());
+        msgID.is_number_integer() ? msgID.get<std::int64_t>() : lib::toWholeNumber(msgID.get<double>());
     return std::shared_ptr<NotifyMsgBox>(new NotifyMsgBox(id, message.get<std::string>(), msgURL.get<std::string>()));
 }
 

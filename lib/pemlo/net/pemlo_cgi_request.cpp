@@ -8,6 +8,7 @@
 #include "lib/pemlo/net/device_id_encoder.h"
 #include "lib/tools/class_lines.h"
 #include "lib/tools/json_mngr.h"
+#include "lib/tools/whole_number.h"
 
 namespace lib::pemlo {
 
@@ -47,7 +48,7 @@ bool isBound(const char* operation) {
 // rest as text, everything escaped.
 std::string queryValue(const nlohmann::json& value) {
     if (value.is_number_integer()) return value.dump();
-    if (value.is_number()) return std::to_string(static_cast<std::int64_t>(value.get<double>()));
+    if (value.is_number()) return std::to_string(lib::toWholeNumber(value.get<double>()));
     if (value.is_string()) return engine::escapeUrl(value.get<std::string>());
     return engine::escapeUrl(value.dump());
 }
