@@ -73,7 +73,7 @@ bool isText(const nlohmann::json& value) {
 const Default DEFAULTS[] = {
     {"q", -1, isNumber},
     {"uid", -1, isNumber},
-    {"launchTimes", 0, isNumber},
+    {"launchTimes", 0, isCount},  // one the setter would take, or it never rises again
     {"registered", false, isBoolean},
     {"rated", AppInfo::RATED_NO, isText},
 };

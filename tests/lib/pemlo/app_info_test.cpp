@@ -31,6 +31,17 @@ TEST_F(ServiceClientTest, FirstRunWithoutNetworkKeepsTheDefaults) {
               (nlohmann::json{{"q", -1}, {"uid", -1}, {"launchTimes", 1}, {"registered", false}, {"rated", "no"}}));
 }
 
+TEST_F(ServiceClientTest, ADamagedLaunchCountStartsAgainFromTheDefault) {
+    start();
+    app->finish();  // the run's own save at exit comes first
+    app->system().writeDocument(SettingFile::FILE_NAME,
+                                R"({"q":3,"uid":4,"launchTimes":-5,"registered":true,"rated":"yes"})");
+    start();
+    EXPECT_EQ(AppInfo::launchTimes(), 1);
+    EXPECT_EQ(AppInfo::q(), 3);  // the rest of the file is kept
+    EXPECT_TRUE(AppInfo::registered());
+}
+
 TEST_F(ServiceClientTest, NewInstallationSendsTheScrambledDeviceThenTheDataRequest) {
     system.deviceId = "abcdef";
     system.model = "PC";
