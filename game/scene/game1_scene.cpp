@@ -181,6 +181,7 @@ void Game1Scene::resetForRestart(MatchPopup) {
     questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
     respawnRequests_ = {};
     matchOver_ = false;
+    frozen_ = false;  // the pause popup closes with the restart
 }
 
 void Game1Scene::clearForEnd(Side winner) {
@@ -267,7 +268,9 @@ void Game1Scene::fillTree() {
 }
 
 void Game1Scene::judgeBasket(Side side) {
-    if (pointScored_ || !group_) return;
+    // Behind the pause popup only the thief can judge; a point there would
+    // start the next round under the popup.
+    if (pointScored_ || frozen_ || !group_) return;
     std::vector<std::string> kinds;
     for (const FruitSlot& s : slots_)
         if (!s.isEmpty() && basketArea(side).contains(s.position())) kinds.push_back(s.kind());
@@ -277,16 +280,28 @@ void Game1Scene::judgeBasket(Side side) {
 void Game1Scene::rejectIfWrong(int slot, Side basket) {
     FruitSlot& s = slots_[std::size_t(slot)];
     if (s.isEmpty() || game1::isAsked(question_, s.kind())) return;
+    endRejection(slot);
     play(app_.mixer(), cue::WRONG);
+    s.rejectedIn = basket;
     at(basket).wrongBear->isVisible = true;
     showBear(basket, false);
     app_.tweens().cancelAll(*s.image);
     app_.tweens().to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
-                     {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, basket] {
-                          at(basket).wrongBear->isVisible = false;
-                          showBear(basket, false);
+                     {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, slot, basket] {
+                          endRejection(slot);
                           respawnRequests_[indexOf(basket)] = true;
                       }});
+}
+
+void Game1Scene::endRejection(int slot) {
+    // Also called when a new shrink cancels this one, whose completion would
+    // otherwise never take the wrong bear away.
+    FruitSlot& s = slots_[std::size_t(slot)];
+    if (!s.rejectedIn) return;
+    const Side basket = *s.rejectedIn;
+    s.rejectedIn.reset();
+    at(basket).wrongBear->isVisible = false;
+    showBear(basket, false);
 }
 
 void Game1Scene::scorePoint(Side side) {
@@ -456,6 +471,7 @@ void Game1Scene::witherOne() {
         if (game1::isAsked(question_, s.kind())) continue;
         s.withering = true;
         setTouchable(i, false);
+        endRejection(i);
         app_.tweens().cancelAll(*s.image);
         app_.tweens().to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
                          {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, i] { respawnSlot(i); }});

@@ -69,6 +69,7 @@ private:
     void fillTree();
     void judgeBasket(Side side);
     void rejectIfWrong(int slot, Side basket);
+    void endRejection(int slot);
     void scorePoint(Side side);
     void afterPoint(Side side);
     void nextRound();

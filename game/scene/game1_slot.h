@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/display/image.h"
 #include "engine/physics/physics_world.h"
+#include "game/match/side.h"
 
 namespace game {
 
@@ -18,6 +20,7 @@ struct FruitSlot {
     bool withering = false;
     bool stolen = false;
     int finger = -1;  ///< the touch that holds it, while held
+    std::optional<Side> rejectedIn;  ///< the basket whose wrong bear shows while it shrinks
 
     bool isEmpty() const { return !image; }
     /// The fruit's kind ("Lemon"), carried in the image's tag.

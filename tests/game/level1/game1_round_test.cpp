@@ -127,6 +127,27 @@ TEST(Game1Point, AnUnaskedFruitIsRejectedAndTheRightBasketWaitsForTheNextRelease
     EXPECT_EQ(run->picture("img_l_score"), "Pic/Number/score_1.png");
 }
 
+TEST(Game1Point, AShrinkingFruitCarriedToTheOtherBasketLeavesNoWrongBearBehind) {
+    auto run = Level1Run::withOneTerm(1);
+    ASSERT_TRUE(run);
+    const int unasked = run->freeFruit(false).front();
+    run->dropInto(unasked, Side::Left);
+    ASSERT_TRUE(run->isShown("img_l_wrong_bear"));
+    // Snatched up while it shrinks and dropped in the other basket.
+    run->downOn(2, unasked);
+    run->move(2, aboveBasket(Side::Left), 100);
+    run->move(2, aboveBasket(Side::Right), 150);
+    run->move(2, intoBasket(Side::Right), 100);
+    run->up(2);
+    ASSERT_TRUE(run->isShown("img_r_wrong_bear"));
+    run->wait(550);
+    for (Side side : {Side::Left, Side::Right}) {
+        EXPECT_FALSE(run->isShown(sideTag(side, "wrong_bear")));
+        EXPECT_TRUE(run->isShown(sideTag(side, "bear1")));
+    }
+    EXPECT_NEAR(run->slot(unasked).position().y, run->slot(unasked).home.y, 1e-3) << "regrown on the tree";
+}
+
 TEST(Game1Point, AFruitPushedIntoABasketCounts) {
     auto run = Level1Run::withOneTerm(1);
     ASSERT_TRUE(run);
@@ -224,6 +245,11 @@ TEST(Game1Pause, RestartFromThePausePopupClearsTheRoundAndPlaysOnAfterTheIntro) 
     EXPECT_TRUE(run->isShown("lbl_question"));
     EXPECT_EQ(run->slotsWhere([](const FruitSlot&) { return true; }).size(), 25u);
     EXPECT_EQ(run->scene().frame().matchPhase(), MatchPhase::Pause);
+    // The popup is gone, so the fresh tree can be picked.
+    EXPECT_EQ(run->slotsWhere([](const FruitSlot& s) { return bool(s.image->touchHandler()); }).size(), 25u);
+    run->downOn(1, 0);
+    EXPECT_TRUE(run->slot(0).held);
+    run->up(1);
 }
 
 TEST(Game1Win, ThreePointsWinAndTheFinishPopupFollows) {

@@ -137,6 +137,29 @@ TEST(Game1Thief, HeRunsOnBehindThePausePopupAndHisFruitRegrowsUntouchable) {
     EXPECT_TRUE(run->slot(target).image->touchHandler());
 }
 
+TEST(Game1Thief, BehindThePausePopupHisArrivalScoresNothing) {
+    auto run = Level1Run::withOneTerm(1);
+    ASSERT_TRUE(run);
+    const int asked = run->freeOfKind(run->askedKind()).front();
+    // The right basket is right once the pause lets go of the fruit in it.
+    run->dropInto(asked, Side::Right, 0, false);
+    run->scene().thief().start(Side::Right);
+    run->wait(1000);
+    ASSERT_TRUE(run->backKey());
+    run->up(1);
+    const FruitQuestion question = run->scene().question();
+    run->wait(1100 + 1500 + 100);
+    EXPECT_EQ(run->picture("img_r_score"), "Pic/Number/score_0.png");
+    EXPECT_EQ(run->scene().question().terms, question.terms) << "no new round under the popup";
+    EXPECT_TRUE(run->isShown("img_c_pause_popup"));
+    EXPECT_EQ(run->scene().frame().matchPhase(), MatchPhase::None);
+
+    // Back in play, the next judging scores it.
+    ASSERT_TRUE(run->tap("img_c_continue_btn"));
+    run->dropAt(run->freeFruit(false).front(), {0.5 * W, 0.62 * H}, 3);
+    EXPECT_EQ(run->picture("img_r_score"), "Pic/Number/score_1.png");
+}
+
 TEST(Game1Wither, OnlyUnaskedFreeFruitWitherAndTheirSlotsRegrow) {
     auto run = Level1Run::withOneTerm(3);
     ASSERT_TRUE(run);
@@ -161,6 +184,38 @@ TEST(Game1Wither, OnlyUnaskedFreeFruitWitherAndTheirSlotsRegrow) {
     }
     EXPECT_EQ(withered, 4) << "one every 3000 ms";
     run->up(1);
+}
+
+TEST(Game1Wither, ARejectedFruitThatWithersOnTheGrassTakesItsWrongBearAlong) {
+    auto run = Level1Run::withOneTerm(1);
+    ASSERT_TRUE(run);
+    // The first wither shows when the wither timer ticks.
+    double tick = 0;
+    for (int frame = 0; frame < 400 && tick == 0; ++frame) {
+        run->app->runFrame();
+        if (!run->slotsWhere([](const FruitSlot& s) { return s.withering; }).empty()) tick = run->now();
+    }
+    ASSERT_GT(tick, 0);
+    const int rejected = run->freeFruit(false).front();
+    run->dropInto(rejected, Side::Left, 0, false);
+    run->until(tick + 3000 - 400);
+    // Every other unasked fruit is held, so the next wither can only take this one.
+    int finger = 10;
+    for (int i : run->freeFruit(false)) run->downOn(finger++, i);
+    run->up(1);
+    ASSERT_TRUE(run->isShown("img_l_wrong_bear"));
+    // Taken out while it shrinks and left on the grass.
+    run->downOn(2, rejected);
+    run->move(2, {0.22 * W, 0.64 * H}, 100);
+    run->move(2, {0.5 * W, 0.64 * H}, 100);
+    run->up(2);
+    ASSERT_FALSE(run->slot(rejected).inBasket);
+    run->until(tick + 3000 + 20);
+    ASSERT_TRUE(run->slot(rejected).withering);
+    run->wait(600);
+    EXPECT_FALSE(run->isShown("img_l_wrong_bear"));
+    EXPECT_TRUE(run->isShown("img_l_bear1"));
+    EXPECT_NEAR(run->slot(rejected).position().y, run->slot(rejected).home.y, 1e-3) << "regrown on the tree";
 }
 
 }  // namespace
