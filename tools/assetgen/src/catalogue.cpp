@@ -327,5 +327,6 @@ std::vector<Picture> allPictures() {
   levelOnePictures(out);
   levelTwoPictures(out);
   levelThreePictures(out);
+  demoPictures(out);
   return out;
 }

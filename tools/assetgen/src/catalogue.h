@@ -17,5 +17,8 @@ struct Picture {
   DrawFn draw;
 };
 
+/// The pictures of the widget library's demo screen, under "Demo/".
+void demoPictures(std::vector<Picture>& out);
+
 /// Every picture, in a fixed order (the order of the contact sheet).
 std::vector<Picture> allPictures();
