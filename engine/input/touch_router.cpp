@@ -42,7 +42,9 @@ bool offer(const DisplayObjectPtr& object, Point at, const Event& event, Pick pi
     }
     hit = hit || inside;
     if (!inside) return false;
-    const auto& handler = pick(*object);
+    // A copy: the handler may remove its own object (leaving the scene, say),
+    // which drops the object's handlers while this one still runs.
+    const auto handler = pick(*object);
     return handler && handler(event);
 }
 
@@ -86,7 +88,8 @@ bool TouchRouter::touch(TouchPhase phase, int id, Point content) {
     const TouchEvent event{phase, id, content.x, content.y, f.start.x, f.start.y};
     bool consumed;
     if (auto focused = focus(id)) {
-        consumed = focused->touchHandler() && focused->touchHandler()(event);
+        const TouchHandler handler = focused->touchHandler();  // a copy, as above
+        consumed = handler && handler(event);
     } else {
         consumed = deliver(event);
     }

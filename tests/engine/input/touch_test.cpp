@@ -168,3 +168,27 @@ TEST_F(TouchTest, AnOpenAlertTakesEveryTouchAndAnswersByIndex) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TouchHandlerLifetimeTest, AHandlerMayRemoveItsOwnObjectAndKeepUsingWhatItHolds) {
+    auto app = testing::makeTestApp();
+    auto group = app->display().newGroup();
+    auto box = app->display().newRect(group.get(), 100, 100);
+    box->x = box->y = 300;
+    auto said = std::make_shared<std::vector<std::string>>();
+    const std::string word = "still here";
+    // What the handler holds must outlive its own removal within the call.
+    box->setTouchHandler([group, said, word](const TouchEvent&) {
+        group->removeSelf();
+        said->push_back(word);
+        return true;
+    });
+    app->touch(TouchPhase::Began, 1, {300, 300});
+    EXPECT_EQ(*said, std::vector<std::string>{"still here"});
+    EXPECT_FALSE(box->touchHandler());
+}
+
+}  // namespace
+}  // namespace engine
