@@ -114,8 +114,21 @@ bool saveConfig(engine::App& app) {
 }
 
 bool copyFile_RD(engine::App& app, const std::string& resourceName, const std::string& documentsName) {
-    const auto content = app.system().readResource(resourceName);
-    return content && app.system().writeDocument(documentsName, *content);
+    engine::System& system = app.system();
+    if (!system.documentPath(documentsName)) {
+        log("copyFile::writeFileName open error!");
+        return false;
+    }
+    const auto content = system.readResource(resourceName);
+    if (!content) {
+        log("copyFile::read error!");
+        return false;
+    }
+    if (!system.writeDocument(documentsName, *content)) {
+        log("copyFile::write error!");
+        return false;
+    }
+    return true;
 }
 
 nlohmann::json genTranslation(engine::App& app, const std::string& language) {

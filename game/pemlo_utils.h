@@ -22,7 +22,8 @@ nlohmann::json getConfig(engine::App& app);
 /// Writes `state.config` over "config.txt"; false (and a log line) when the
 /// write failed, the table in memory keeps its values.
 bool saveConfig(engine::App& app);
-/// Copies a resource file byte for byte into the documents folder.
+/// Copies a resource file byte for byte into the documents folder; a failure
+/// is printed and gives false.
 bool copyFile_RD(engine::App& app, const std::string& resourceName, const std::string& documentsName);
 
 /// Builds the translation table for `language` from "data/locale.txt",

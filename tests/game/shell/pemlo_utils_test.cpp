@@ -75,6 +75,30 @@ TEST(ConfigTest, SeedsRewritesAndSurvivesABrokenFile) {
     EXPECT_EQ(system.readDocument("config.txt"), R"({"is_rating_popout":false})");
 }
 
+TEST(ConfigTest, CopyingAResourcePrintsWhatWentWrong) {
+    GameRun run;
+    engine::System& system = run.app->system();
+    EXPECT_TRUE(pemlo_utils::copyFile_RD(*run.app, "config.txt", "seed_copy.txt"));
+    EXPECT_EQ(system.readDocument("seed_copy.txt"), system.readResource("config.txt"));
+
+    ASSERT_TRUE(system.writeDocument("folder/inside.txt", "x"));  // "folder" is now a directory
+    struct Case {
+        const char* resource;
+        const char* target;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"config.txt", "../outside.txt", "copyFile::writeFileName open error!"},
+        {"no_such_resource.txt", "copy.txt", "copyFile::read error!"},
+        {"config.txt", "folder", "copyFile::write error!"},
+    };
+    for (const Case& c : cases) {
+        engine::log::Capture capture;
+        EXPECT_FALSE(pemlo_utils::copyFile_RD(*run.app, c.resource, c.target)) << c.printed;
+        EXPECT_TRUE(capture.contains(c.printed)) << c.printed;
+    }
+}
+
 TEST(UtilsTest, SplitLogAndPostfix) {
     using pemlo_utils::split;
     EXPECT_EQ(split("a b c"), (std::vector<std::string>{"a", "b", "c"}));
