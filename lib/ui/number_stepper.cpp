@@ -71,6 +71,7 @@ void NumberStepper::setNumDisplay(double width, double height, double fontSize, 
 
 void NumberStepper::setButton(const std::string& nextNormal, const std::string& nextPressed,
                               const std::string& prevNormal, const std::string& prevPressed) {
+    letGo();  // the old buttons go without telling their release
     if (nextBtn_) nextBtn_->removeSelf();
     if (prevBtn_) prevBtn_->removeSelf();
     nextBtn_ = Button::create(stage(), 0, 0, nextNormal, nextPressed);
@@ -104,6 +105,12 @@ void NumberStepper::hold(bool next) {
 void NumberStepper::letGo() {
     repeat_.cancel(delay_);
     repeat_.cancel(ticker_);
+}
+
+void NumberStepper::removeSelf() {
+    // A held button never sees its release once removed.
+    letGo();
+    Div::removeSelf();
 }
 
 }  // namespace lib::ui

@@ -61,6 +61,9 @@ public:
     const ButtonPtr& nextBtn() const { return nextBtn_; }
     const ButtonPtr& prevBtn() const { return prevBtn_; }
 
+    /// Stops any auto-repeat under way, then removes the stepper and its parts.
+    void removeSelf() override;
+
     /// "NumberStepper".
     std::string className() const override { return "NumberStepper"; }
 

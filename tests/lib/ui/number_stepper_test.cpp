@@ -75,6 +75,19 @@ TEST_F(NumberStepperTest, HoldingAButtonRepeatsAfterADelay) {
     touch(TouchPhase::Ended, x, y);
     app->advance(1000);
     EXPECT_EQ(stepper->value(), 7);
+
+    // Buttons replaced, or the stepper removed, while held: the repeat ends.
+    touch(TouchPhase::Began, x, y);
+    EXPECT_EQ(stepper->value(), 8);
+    stepper->setButton("pic/button.png", "pic/over.png", "pic/button.png", "pic/over.png");
+    app->advance(1000);
+    EXPECT_EQ(stepper->value(), 8);
+    touch(TouchPhase::Ended, x, y);
+    touch(TouchPhase::Began, x, y);
+    EXPECT_EQ(stepper->value(), 9);
+    stepper->removeSelf();
+    app->advance(1000);
+    EXPECT_EQ(stepper->value(), 9);
 }
 
 }  // namespace
