@@ -87,10 +87,7 @@ void Game2Scene::exit() { frame_.exit(); }
 void Game2Scene::buildScreen(engine::Group& group) {
     group_ = &group;
     engine::Display& display = app_.display();
-    auto bg = display.newImage(&group, "Pic/AllUse/level_background.jpg", engine::Size{W, H});
-    bg->value = "img_bg";
-    bg->x = W / 2;
-    bg->y = H / 2;
+    placeImage(display, &group, "Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
     const MenuLayout layout = MenuLayout::forModel(app_.system().deviceInfo().model);
     auto board = placeImage(display, &group, "Pic/AllUse/level_board.png", "img_c_board", W / 2, 0);
     board->y = layout.boardY(board->height());

@@ -171,10 +171,7 @@ void Game3Scene::exit() { frame_.exit(); }
 void Game3Scene::buildScreen(engine::Group& group) {
     group_ = &group;
     engine::Display& display = app_.display();
-    auto bg = display.newImage(&group, "Pic/AllUse/level_background.jpg", engine::Size{W, H});
-    bg->value = "img_bg";
-    bg->x = W / 2;
-    bg->y = H / 2;
+    placeImage(display, &group, "Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
     placeImage(display, &group, "Pic/Game3/level03_tree.png", "img_branch", W / 2, BRANCH_Y);
     placeImage(display, &group, "Pic/Game3/level03_l_tree.png", "img_l_tree", SIDE_TREE_X[0], SIDE_TREE_Y);
     placeImage(display, &group, "Pic/Game3/level03_r_tree.png", "img_r_tree", SIDE_TREE_X[1], SIDE_TREE_Y);
