@@ -194,8 +194,8 @@ void shuffle(engine::App& app, nlohmann::json* list) {
         engine::log::print("table.shuffle() expected a table, got nil");
         return;
     }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     app.random().reseed(std::uint64_t(seconds.count()));
     for (int i = int(list->size()); i >= 2; --i) {
         const int j = app.random().range(1, i);
@@ -221,8 +221,8 @@ void cancelTimer(engine::App& app) {
     state["tmp"] = nlohmann::json::object();
 }
 
-std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth,
-                      double pixelHeight, const std::string& language, std::int64_t q) {
+std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth, double pixelHeight,
+                      const std::string& language, std::int64_t q) {
     using engine::escapeUrl;
     return "http://" + serviceHost + "/api/showad/adsense?banner_w=320&banner_h=50&dev=" + escapeUrl(model) +
            "&w=" + std::to_string(std::llround(std::ceil(pixelWidth))) +
@@ -233,9 +233,9 @@ std::string adPageUrl(const std::string& serviceHost, const std::string& model, 
 AdBanner showAds(engine::App& app, const std::string& size, const std::string& mode) {
     using lib::pemlo::AppInfo;
     AdBanner banner;
-    banner.url = adPageUrl(lib::pemlo::PemloCGIRequest::settings().serviceHost, app.system().deviceInfo().model,
-                           AppInfo::devicePixelWidth(), AppInfo::devicePixelHeight(), AppInfo::language(),
-                           AppInfo::q());
+    banner.url =
+        adPageUrl(lib::pemlo::PemloCGIRequest::settings().serviceHost, app.system().deviceInfo().model,
+                  AppInfo::devicePixelWidth(), AppInfo::devicePixelHeight(), AppInfo::language(), AppInfo::q());
     banner.view = app.display().newRect(nullptr, AD_WIDTH, AD_HEIGHT);
     banner.view->fill = {1, 0, 0, 0.5f};
     banner.view->value = "img_ad_banner";

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
 
@@ -77,7 +76,7 @@ struct AdBanner {
 /// `size` must be "320x50"; `mode` is "webview" or "webpopup".
 AdBanner showAds(engine::App& app, const std::string& size, const std::string& mode);
 /// The ad page's address for this installation, every value escaped.
-std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth,
-                      double pixelHeight, const std::string& language, std::int64_t q);
+std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth, double pixelHeight,
+                      const std::string& language, std::int64_t q);
 
 }  // namespace game::pemlo_utils

@@ -19,9 +19,7 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void onStopSignal(int) {
-    stopRequested = 1;
-}
+void onStopSignal(int) { stopRequested = 1; }
 
 std::string utcNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -8,9 +8,7 @@ namespace service {
 
 namespace {
 
-Reply failure(int status, const std::string& message) {
-    return {status, {{"error", message}}};
-}
+Reply failure(int status, const std::string& message) { return {status, {{"error", message}}}; }
 
 Reply ok(nlohmann::json body = nlohmann::json::object()) {
     body["error"] = "";

@@ -55,12 +55,8 @@ Installation* Store::find(std::int64_t q) {
     return nullptr;
 }
 
-void Store::addPing(Ping ping) {
-    pings_.push_back(std::move(ping));
-}
-void Store::addClick(NoticeClick click) {
-    clicks_.push_back(std::move(click));
-}
+void Store::addPing(Ping ping) { pings_.push_back(std::move(ping)); }
+void Store::addClick(NoticeClick click) { clicks_.push_back(std::move(click)); }
 
 bool Store::save() const {
     if (!file_) return true;

@@ -17,14 +17,30 @@ double arcY(const ArcOptions& arc, double s) {
 }
 
 TweenId Tweens::to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options) {
-    Running r{object, object.get(), {}, target, std::nullopt, std::max(options.timeMs, 0.0),
-              std::max(options.delayMs, 0.0), options.easing, std::move(options.onComplete), clock_.frame()};
+    Running r{object,
+              object.get(),
+              {},
+              target,
+              std::nullopt,
+              std::max(options.timeMs, 0.0),
+              std::max(options.delayMs, 0.0),
+              options.easing,
+              std::move(options.onComplete),
+              clock_.frame()};
     return add(object, std::move(r));
 }
 
 TweenId Tweens::arc(const DisplayObjectPtr& object, ArcOptions options) {
-    Running r{object, object.get(), {}, {}, options, std::max(options.timeMs, 0.0), 0, Easing::Linear,
-              std::move(options.onComplete), clock_.frame()};
+    Running r{object,
+              object.get(),
+              {},
+              {},
+              options,
+              std::max(options.timeMs, 0.0),
+              0,
+              Easing::Linear,
+              std::move(options.onComplete),
+              clock_.frame()};
     r.arc->onComplete = nullptr;
     return add(object, std::move(r));
 }
@@ -102,9 +118,12 @@ void Tweens::update() {
             // Start values are read when the tween really starts, so chained
             // tweens pick up where the previous one left the object.
             const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
-                {&r.target.x, &DisplayObject::x},           {&r.target.y, &DisplayObject::y},
-                {&r.target.xScale, &DisplayObject::xScale}, {&r.target.yScale, &DisplayObject::yScale},
-                {&r.target.rotation, &DisplayObject::rotation}, {&r.target.alpha, &DisplayObject::alpha}};
+                {&r.target.x, &DisplayObject::x},
+                {&r.target.y, &DisplayObject::y},
+                {&r.target.xScale, &DisplayObject::xScale},
+                {&r.target.yScale, &DisplayObject::yScale},
+                {&r.target.rotation, &DisplayObject::rotation},
+                {&r.target.alpha, &DisplayObject::alpha}};
             for (const auto& [value, field] : fields)
                 if (*value) r.properties.push_back({field, (*object).*field, **value});
         }

@@ -17,9 +17,7 @@ namespace {
 // is caught up at once.
 constexpr double MAX_CATCH_UP_MS = 250;
 
-std::uint64_t wallClockSeed() {
-    return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
+std::uint64_t wallClockSeed() { return std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()); }
 
 }  // namespace
 
@@ -83,13 +81,12 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
         options_.headless = true;
         backend_ = makeHeadlessBackend(config_.contentSize, resources);
     }
-    if (!parts.audio)
-        parts.audio = options_.headless ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
+    if (!parts.audio) parts.audio = options_.headless ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
     overlay_ = Group::create();
-    touches_ = std::make_unique<TouchRouter>(clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true},
-                                                                                   {&display_->stage(), false}});
+    touches_ = std::make_unique<TouchRouter>(
+        clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true}, {&display_->stage(), false}});
     alerts_ = std::make_unique<Alerts>(*display_, *overlay_);
 }
 

@@ -29,7 +29,8 @@ std::string MixerCall::text() const {
     const std::string on = " " + std::to_string(channel);
     switch (operation) {
         case MixerOperation::Load: return "load " + path;
-        case MixerOperation::Play: return "play" + on + " " + (path.empty() ? "(no sound)" : path) + " " + loopName(loop);
+        case MixerOperation::Play:
+            return "play" + on + " " + (path.empty() ? "(no sound)" : path) + " " + loopName(loop);
         case MixerOperation::SetVolume: return "volume" + on + " " + number(volume);
         case MixerOperation::Pause: return "pause" + on;
         case MixerOperation::Resume: return "resume" + on;

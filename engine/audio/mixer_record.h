@@ -14,10 +14,10 @@ enum class MixerOperation { Load, Play, SetVolume, Pause, Resume, Stop };
 /// One call made to the Mixer, as the game made it.
 struct MixerCall {
     MixerOperation operation = MixerOperation::Load;
-    int channel = 0;          ///< 0 for load
-    std::string path;         ///< load and play; empty when play got no sound
-    Loop loop = Loop::Once;   ///< play
-    double volume = 0;        ///< setVolume, as clamped to 0..1
+    int channel = 0;         ///< 0 for load
+    std::string path;        ///< load and play; empty when play got no sound
+    Loop loop = Loop::Once;  ///< play
+    double volume = 0;       ///< setVolume, as clamped to 0..1
 
     /// Readable form: "load Audio/a.mp3", "play 7 Audio/a.mp3 forever",
     /// "volume 7 0.5", "pause 7", "resume 7", "stop 7".

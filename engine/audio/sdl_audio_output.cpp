@@ -41,8 +41,8 @@ public:
         auto found = chunks_.find(id);
         if (found == chunks_.end()) return;
         if (Mix_PlayChannel(channel - 1, found->second, loop == Loop::Forever ? -1 : 0) < 0) {
-            log::notice("AUDIO", std::string("cannot play on channel ") + std::to_string(channel) + ": " +
-                                     Mix_GetError());
+            log::notice("AUDIO",
+                        std::string("cannot play on channel ") + std::to_string(channel) + ": " + Mix_GetError());
         }
     }
 

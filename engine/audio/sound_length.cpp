@@ -40,9 +40,9 @@ std::optional<double> wavLengthMs(std::string_view b) {
 
 struct FrameHeader {
     int sampleRate = 0;
-    int samples = 0;            // per frame
-    std::size_t length = 0;     // in bytes, header included
-    std::size_t sideInfo = 0;   // bytes between the header and a Xing/Info tag
+    int samples = 0;           // per frame
+    std::size_t length = 0;    // in bytes, header included
+    std::size_t sideInfo = 0;  // bytes between the header and a Xing/Info tag
 };
 
 std::optional<FrameHeader> frameHeaderAt(std::string_view b, std::size_t pos) {
@@ -103,8 +103,8 @@ std::uint32_t lameTrimAt(std::string_view b, std::size_t xing) {
 std::optional<double> mp3LengthMs(std::string_view b) {
     std::size_t pos = 0;
     if (hasAt(b, 0, "ID3") && b.size() >= 10) {
-        const std::size_t tagSize =
-            (byteAt(b, 6) & 0x7F) << 21 | (byteAt(b, 7) & 0x7F) << 14 | (byteAt(b, 8) & 0x7F) << 7 | (byteAt(b, 9) & 0x7F);
+        const std::size_t tagSize = (byteAt(b, 6) & 0x7F) << 21 | (byteAt(b, 7) & 0x7F) << 14 |
+                                    (byteAt(b, 8) & 0x7F) << 7 | (byteAt(b, 9) & 0x7F);
         pos = 10 + tagSize + ((byteAt(b, 5) & 0x10) ? 10 : 0);
     }
     // Padding may stand before the first frame; a header counts only when

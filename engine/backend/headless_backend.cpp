@@ -14,8 +14,8 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(Size content, const std::string& resources)
         : init_(0),
-          surface_(SDL_CreateRGBSurfaceWithFormat(0, int(content.width), int(content.height), 32,
-                                                  SDL_PIXELFORMAT_RGBA32)),
+          surface_(
+              SDL_CreateRGBSurfaceWithFormat(0, int(content.width), int(content.height), 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
           textures_(std::make_unique<SdlTextures>(renderer_, resources)),
           canvas_(std::make_unique<SdlCanvas>(renderer_, *textures_)) {}

@@ -92,7 +92,8 @@ SdlTextures::FontFace matchFace(const std::string& family, const std::vector<FcC
         if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) face.file = reinterpret_cast<char*>(path);
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
         FcCharSet* covered = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &covered) == FcResultMatch) face.coverage = FcCharSetCopy(covered);
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &covered) == FcResultMatch)
+            face.coverage = FcCharSetCopy(covered);
         FcPatternDestroy(match);
     }
     if (charset) FcCharSetDestroy(charset);
@@ -145,8 +146,8 @@ Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
                                   : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                          Uint32(std::max(0.0, std::round(style.wrapWidth))));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(std::max(0.0, std::round(style.wrapWidth))));
     if (!surface) {
         log::notice("TEXT", std::string("cannot set text: ") + TTF_GetError());
         return texts_[key] = Texture{};

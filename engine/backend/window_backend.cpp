@@ -64,8 +64,8 @@ public:
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                    sink.onTouch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
-                                 MOUSE_TOUCH_ID, toContent(e.button.x, e.button.y));
+                    sink.onTouch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, MOUSE_TOUCH_ID,
+                                 toContent(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
@@ -76,7 +76,7 @@ public:
                 case SDL_FINGERUP: {
                     int w = 0, h = 0;
                     SDL_GetWindowSize(window_, &w, &h);
-                    const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                    const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                              : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                       : TouchPhase::Moved;
                     sink.onTouch(phase, fingerId(e.tfinger.fingerId, phase),
@@ -103,7 +103,8 @@ public:
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        bool ok = shot &&
+                  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
                   IMG_SavePNG(shot, file.c_str()) == 0;
         if (!ok) log::notice("SCREENSHOT", "cannot write '" + file + "': " + SDL_GetError());
         SDL_FreeSurface(shot);
@@ -143,7 +144,7 @@ private:
         int id;
         if (it == fingers_.end()) {
             id = 1;
-            for (bool taken = true; taken; ) {
+            for (bool taken = true; taken;) {
                 taken = false;
                 for (const auto& [f, used] : fingers_) taken = taken || used == id;
                 if (taken) ++id;

@@ -11,14 +11,13 @@ ListenerId FrameListeners::add(Handler fn) {
 }
 
 void FrameListeners::remove(ListenerId id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [&](const Entry& e) { return e.id == id.value; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id.value; }),
+        listeners_.end());
 }
 
 bool FrameListeners::contains(ListenerId id) const {
-    return std::any_of(listeners_.begin(), listeners_.end(),
-                       [&](const Entry& e) { return e.id == id.value; });
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id.value; });
 }
 
 void FrameListeners::dispatch(double dtMs) {
@@ -29,8 +28,7 @@ void FrameListeners::dispatch(double dtMs) {
     for (const Entry& e : listeners_) ids.push_back(e.id);
     for (std::uint64_t id : ids) {
         if (id >= newest) continue;
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [&](const Entry& e) { return e.id == id; });
+        auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == listeners_.end()) continue;
         auto fn = it->fn;  // the listener may remove itself while running
         fn(dtMs);

@@ -29,8 +29,8 @@ SpritePtr Display::newSprite(Group* parent, const SpriteSheet& sheet, std::vecto
 
 void Display::draw(Canvas& canvas, const Affine& toTarget) const {
     if (!stage_->isVisible) return;
-    stage_->draw(canvas, toTarget * Affine::make(stage_->x, stage_->y, stage_->rotation, stage_->xScale, stage_->yScale),
-                 1.0);
+    stage_->draw(canvas,
+                 toTarget * Affine::make(stage_->x, stage_->y, stage_->rotation, stage_->xScale, stage_->yScale), 1.0);
 }
 
 }  // namespace engine

@@ -42,7 +42,8 @@ void DisplayObject::toBack() {
 
 Affine DisplayObject::contentTransform() const {
     Affine t = Affine::make(x, y, rotation, xScale, yScale);
-    for (const Group* g = parent_; g; g = g->parent_) t = Affine::make(g->x, g->y, g->rotation, g->xScale, g->yScale) * t;
+    for (const Group* g = parent_; g; g = g->parent_)
+        t = Affine::make(g->x, g->y, g->rotation, g->xScale, g->yScale) * t;
     return t;
 }
 
@@ -60,8 +61,6 @@ bool DisplayObject::isShown() const {
     return true;
 }
 
-bool DisplayObject::hitTest(Point content) const {
-    return localBounds().contains(contentToLocal(content));
-}
+bool DisplayObject::hitTest(Point content) const { return localBounds().contains(contentToLocal(content)); }
 
 }  // namespace engine

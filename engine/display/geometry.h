@@ -43,9 +43,8 @@ struct Affine {
     }
     /// This transform applied after `inner`.
     Affine operator*(const Affine& inner) const {
-        return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,   b * inner.c + d * inner.d,
-                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     double determinant() const { return a * d - b * c; }

@@ -24,8 +24,8 @@ int Group::indexOf(const DisplayObject* child) const {
 }
 
 void Group::detach(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [&](const DisplayObjectPtr& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) { return c.get() == child; });
     if (it == children_.end()) return;
     (*it)->parent_ = nullptr;
     children_.erase(it);

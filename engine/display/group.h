@@ -18,7 +18,9 @@ public:
     /// Puts `child` at position `index` (0 = bottom; clamped).
     void insert(std::size_t index, const DisplayObjectPtr& child);
     /// Takes `child` out for good (the same as child->removeSelf()).
-    void remove(const DisplayObjectPtr& child) { if (child && child->parent() == this) child->removeSelf(); }
+    void remove(const DisplayObjectPtr& child) {
+        if (child && child->parent() == this) child->removeSelf();
+    }
 
     std::size_t numChildren() const { return children_.size(); }
     const DisplayObjectPtr& child(std::size_t index) const { return children_.at(index); }

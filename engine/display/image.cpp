@@ -16,15 +16,16 @@ Size Image::size() const {
 }
 
 void Image::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) const {
-    drawTextureBox(canvas, toTarget, texture_, {0, 0, double(texture_.width), double(texture_.height)},
-                   localBounds(), tint, parentAlpha * alpha);
+    drawTextureBox(canvas, toTarget, texture_, {0, 0, double(texture_.width), double(texture_.height)}, localBounds(),
+                   tint, parentAlpha * alpha);
 }
 
 void drawTextureBox(Canvas& canvas, const Affine& toTarget, const Texture& texture, const Bounds& src,
                     const Bounds& local, Color tint, double alpha) {
     if (!texture.isValid() || alpha <= 0) return;
-    const std::array<Point, 4> quad = {toTarget.apply({local.xMin, local.yMin}), toTarget.apply({local.xMax, local.yMin}),
-                                       toTarget.apply({local.xMax, local.yMax}), toTarget.apply({local.xMin, local.yMax})};
+    const std::array<Point, 4> quad = {
+        toTarget.apply({local.xMin, local.yMin}), toTarget.apply({local.xMax, local.yMin}),
+        toTarget.apply({local.xMax, local.yMax}), toTarget.apply({local.xMin, local.yMax})};
     tint.a = float(tint.a * alpha);
     canvas.drawTexture(texture, src, quad, tint);
 }

@@ -17,8 +17,10 @@ constexpr int ARC_STEPS = 10;  // segments per quarter circle
 std::vector<Point> roundedOutline(const Bounds& b, double radius) {
     radius = std::clamp(radius, 0.0, std::min(b.xMax - b.xMin, b.yMax - b.yMin) / 2);
     if (radius <= 0) return {{b.xMin, b.yMin}, {b.xMax, b.yMin}, {b.xMax, b.yMax}, {b.xMin, b.yMax}};
-    const Point centres[4] = {{b.xMax - radius, b.yMin + radius}, {b.xMax - radius, b.yMax - radius},
-                              {b.xMin + radius, b.yMax - radius}, {b.xMin + radius, b.yMin + radius}};
+    const Point centres[4] = {{b.xMax - radius, b.yMin + radius},
+                              {b.xMax - radius, b.yMax - radius},
+                              {b.xMin + radius, b.yMax - radius},
+                              {b.xMin + radius, b.yMin + radius}};
     std::vector<Point> out;
     for (int corner = 0; corner < 4; ++corner) {
         const double start = -std::numbers::pi / 2 + corner * std::numbers::pi / 2;
@@ -91,7 +93,8 @@ void Rect::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) cons
     const Bounds b = localBounds();
     const auto outline = roundedOutline(b, cornerRadius);
     if (fill.a > 0) fillConvex(canvas, toTarget, outline, b.centre(), withAlpha(fill, a));
-    if (strokeWidth > 0 && stroke.a > 0) strokeConvex(canvas, toTarget, outline, b.centre(), strokeWidth, withAlpha(stroke, a));
+    if (strokeWidth > 0 && stroke.a > 0)
+        strokeConvex(canvas, toTarget, outline, b.centre(), strokeWidth, withAlpha(stroke, a));
 }
 
 std::shared_ptr<Circle> Circle::create(double radius) {
@@ -109,7 +112,8 @@ void Circle::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) co
     const double a = parentAlpha * alpha;
     const auto outline = circleOutline(radius);
     if (fill.a > 0) fillConvex(canvas, toTarget, outline, {0, 0}, withAlpha(fill, a));
-    if (strokeWidth > 0 && stroke.a > 0) strokeConvex(canvas, toTarget, outline, {0, 0}, strokeWidth, withAlpha(stroke, a));
+    if (strokeWidth > 0 && stroke.a > 0)
+        strokeConvex(canvas, toTarget, outline, {0, 0}, strokeWidth, withAlpha(stroke, a));
 }
 
 }  // namespace engine

@@ -87,8 +87,8 @@ void Sprite::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) co
     const int columns = std::max(texture_.width / sheet_.frameWidth, 1);
     const int f = sheetFrame() - 1;
     const double sx = double(f % columns) * sheet_.frameWidth, sy = double(f / columns) * sheet_.frameHeight;
-    drawTextureBox(canvas, toTarget, texture_, {sx, sy, sx + sheet_.frameWidth, sy + sheet_.frameHeight},
-                   localBounds(), Color{}, parentAlpha * alpha);
+    drawTextureBox(canvas, toTarget, texture_, {sx, sy, sx + sheet_.frameWidth, sy + sheet_.frameHeight}, localBounds(),
+                   Color{}, parentAlpha * alpha);
 }
 
 }  // namespace engine

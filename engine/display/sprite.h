@@ -68,10 +68,10 @@ private:
     std::vector<SpriteSequence> sequences_;
     std::vector<int> frames_;  // sheet frames of the current sequence
     std::size_t current_ = 0;
-    int index_ = 0;            // position in frames_
-    int pass_ = 0;             // passes completed
+    int index_ = 0;  // position in frames_
+    int pass_ = 0;   // passes completed
     bool backwards_ = false;
-    double elapsed_ = 0;       // time into the current frame
+    double elapsed_ = 0;  // time into the current frame
     bool playing_ = false;
 };
 

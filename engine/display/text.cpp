@@ -27,8 +27,8 @@ void Text::setStyle(const TextStyle& style) {
 void Text::render() { texture_ = text_.empty() ? Texture{} : source_.text(style_, text_); }
 
 void Text::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) const {
-    drawTextureBox(canvas, toTarget, texture_, {0, 0, double(texture_.width), double(texture_.height)},
-                   localBounds(), color, parentAlpha * alpha);
+    drawTextureBox(canvas, toTarget, texture_, {0, 0, double(texture_.width), double(texture_.height)}, localBounds(),
+                   color, parentAlpha * alpha);
 }
 
 }  // namespace engine

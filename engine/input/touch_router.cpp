@@ -31,7 +31,7 @@ bool offer(const DisplayObjectPtr& object, Point at, const Event& event, Pick pi
     bool inside = false;
     if (object->kind() == Kind::Group) {
         if (!static_cast<const Group&>(*object).clipContains(at)) return false;  // clipped away: not there to touch
-        const auto children = static_cast<const Group&>(*object).children();  // handlers may change the tree
+        const auto children = static_cast<const Group&>(*object).children();     // handlers may change the tree
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             bool childHit = false;
             if (offer(*it, at, event, pick, childHit)) return true;

@@ -48,8 +48,8 @@ std::vector<std::string> FakeHttpClient::pendingUrls() const {
 }
 
 bool FakeHttpClient::answer(const std::string& url, HttpResponse response) {
-    auto found = std::find_if(pending_.begin(), pending_.end(),
-                              [&](const Pending& p) { return !p.answer && p.url == url; });
+    auto found =
+        std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return !p.answer && p.url == url; });
     if (found == pending_.end()) return false;
     found->answer = std::move(response);
     return true;

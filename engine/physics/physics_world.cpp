@@ -20,9 +20,7 @@ constexpr float DRAG_DAMPING = 0.9f;
 b2Vec2 toWorld(Point p) {
     return {float(p.x / PhysicsWorld::UNITS_PER_METRE), float(p.y / PhysicsWorld::UNITS_PER_METRE)};
 }
-Point toContent(const b2Vec2& v) {
-    return {v.x * PhysicsWorld::UNITS_PER_METRE, v.y * PhysicsWorld::UNITS_PER_METRE};
-}
+Point toContent(const b2Vec2& v) { return {v.x * PhysicsWorld::UNITS_PER_METRE, v.y * PhysicsWorld::UNITS_PER_METRE}; }
 
 Point contentPosition(const DisplayObject& o) {
     return o.parent() ? o.parent()->localToContent({o.x, o.y}) : Point{o.x, o.y};

@@ -78,8 +78,9 @@ int ScriptRunner::runLines(const std::vector<std::string>& lines) {
         // '#' starts a comment, except inside a command's free text (print, expect text).
         const auto words = splitWords(text);
         if (words.empty() || words[0][0] == '#') continue;
-        const bool freeText = words[0] == "print" || (words[0] == "expect" && words.size() > 2 &&
-                                                      (words[2] == "text" || words[1] == "printed" || words[1] == "alert"));
+        const bool freeText =
+            words[0] == "print" || (words[0] == "expect" && words.size() > 2 &&
+                                    (words[2] == "text" || words[1] == "printed" || words[1] == "alert"));
         if (!freeText && hash != std::string::npos) text = text.substr(0, hash);
         runLine(splitWords(text), text);
     }
@@ -121,7 +122,8 @@ Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const {
         forEachObject(object, [&](const DisplayObjectPtr& o, int) {
             if (o->kind() == Kind::Group || !o->isShown()) return;
             const Bounds c = o->contentBounds();
-            b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax), std::max(b.yMax, c.yMax)};
+            b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax),
+                 std::max(b.yMax, c.yMax)};
             any = true;
         });
         if (any) return b.centre();
@@ -174,7 +176,7 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
         double x, y, id = SCRIPT_TOUCH_ID;
         if (words.size() < 4) return fail("'touch' needs PHASE X Y [ID]");
         const std::string& p = words[1];
-        const TouchPhase phase = p == "began" ? TouchPhase::Began
+        const TouchPhase phase = p == "began"   ? TouchPhase::Began
                                  : p == "moved" ? TouchPhase::Moved
                                  : p == "ended" ? TouchPhase::Ended
                                                 : TouchPhase::Cancelled;
@@ -247,12 +249,12 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
             double v;
             if (words.size() < 5 || !toNumber(words[4], v)) return fail("'expect channel N volume' needs a number");
             return check(std::abs(r.volume - v) < 1e-6, "expected channel " + words[2] + " at volume " + words[4] +
-                                                             ", but it is at " + formatNumber(r.volume));
+                                                            ", but it is at " + formatNumber(r.volume));
         }
         if (what != "playing" && what != "paused" && what != "stopped")
             return fail("unknown channel state '" + what + "'");
-        return check(stateName(r.state) == what, "expected channel " + words[2] + " " + what + ", but it is " +
-                                                     stateName(r.state));
+        return check(stateName(r.state) == what,
+                     "expected channel " + words[2] + " " + what + ", but it is " + stateName(r.state));
     }
     if (subject == "opened") {
         const std::string wanted = afterWords(line, 2);
@@ -263,8 +265,8 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
                                        opened.end());
         openedChecked_ = opened.size();
         if (wanted == "none")
-            return check(fresh.empty(), "expected no link opened, but '" + (fresh.empty() ? "" : fresh.back()) +
-                                            "' was");
+            return check(fresh.empty(),
+                         "expected no link opened, but '" + (fresh.empty() ? "" : fresh.back()) + "' was");
         return check(std::find(fresh.begin(), fresh.end(), wanted) != fresh.end(),
                      "expected '" + wanted + "' to have been opened" +
                          (fresh.empty() ? std::string(", but nothing was") : ", but '" + fresh.back() + "' was"));
@@ -272,9 +274,11 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     if (subject == "alert") {
         const std::string wanted = afterWords(line, 2);
         const bool open = app_.alerts().isOpen();
-        if (wanted == "none") return check(!open, "expected no alert, but '" + (open ? app_.alerts().current().title : "") + "' is open");
+        if (wanted == "none")
+            return check(!open, "expected no alert, but '" + (open ? app_.alerts().current().title : "") + "' is open");
         return check(open && app_.alerts().current().title == wanted,
-                     "expected alert '" + wanted + "', but " + (open ? "'" + app_.alerts().current().title + "'" : "none") + " is open");
+                     "expected alert '" + wanted + "', but " +
+                         (open ? "'" + app_.alerts().current().title + "'" : "none") + " is open");
     }
 
     // The rest are about display objects.
@@ -286,7 +290,7 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
         for (const auto& o : all) shown = shown || o->isShown();
         if (what == "visible") return check(shown, "expected '" + subject + "' to be visible");
         return check(!all.empty() && !shown, all.empty() ? "expected '" + subject + "' to exist, hidden"
-                                                           : "expected '" + subject + "' to be hidden");
+                                                         : "expected '" + subject + "' to be hidden");
     }
     if (all.empty()) return fail("no object '" + subject + "'");
     DisplayObjectPtr o = target(subject);
@@ -299,7 +303,8 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     if (what == "text") {
         const std::string wanted = afterWords(line, 3);
         const std::string actual = o->kind() == Kind::Text ? static_cast<const Text&>(*o).text() : "";
-        return check(actual == wanted, "expected '" + subject + "' to read '" + wanted + "', but it reads '" + actual + "'");
+        return check(actual == wanted,
+                     "expected '" + subject + "' to read '" + wanted + "', but it reads '" + actual + "'");
     }
     if (what == "at") {
         double x, y;
@@ -315,8 +320,8 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
 
 void ScriptRunner::dump() {
     auto describe = [](const DisplayObjectPtr& o, int depth) {
-        std::string line = std::to_string(depth) + " " + kindName(o->kind()) + " " + (o->value.empty() ? "-" : o->value) +
-                           " " + (o->isVisible ? "visible" : "hidden");
+        std::string line = std::to_string(depth) + " " + kindName(o->kind()) + " " +
+                           (o->value.empty() ? "-" : o->value) + " " + (o->isVisible ? "visible" : "hidden");
         for (double v : {o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha}) line += " " + formatNumber(v);
         const std::string path = picturePath(*o);
         if (!path.empty()) line += " " + path;

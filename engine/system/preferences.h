@@ -7,7 +7,7 @@ namespace engine {
 
 /// The player's language settings as a phone reports them.
 struct Preferences {
-    std::string uiLanguage = "en";          ///< "zh-Hant", "zh-Hans", "ja", "en", or another language code
+    std::string uiLanguage = "en";           ///< "zh-Hant", "zh-Hans", "ja", "en", or another language code
     std::string localeIdentifier = "en_US";  ///< language and region, "zh_TW"
     std::string localeLanguage = "en";       ///< the language part of the locale, "zh"
 };

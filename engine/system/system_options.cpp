@@ -1,6 +1,5 @@
 #include "engine/system/system_options.h"
 
-
 #include "engine/core/log.h"
 #include "engine/system/preferences.h"
 
@@ -9,14 +8,10 @@ namespace engine {
 SystemOptions parseSystemOptions(std::vector<std::string>& args) {
     SystemOptions options;
     const std::pair<const char*, std::optional<std::string> SystemOptions::*> known[] = {
-        {"--platform", &SystemOptions::platformName},
-        {"--model", &SystemOptions::model},
-        {"--env", &SystemOptions::environment},
-        {"--lang", &SystemOptions::uiLanguage},
-        {"--locale", &SystemOptions::localeIdentifier},
-        {"--device-id", &SystemOptions::deviceId},
-        {"--documents", &SystemOptions::documentsFolder},
-        {"--resources", &SystemOptions::resourceFolder},
+        {"--platform", &SystemOptions::platformName},     {"--model", &SystemOptions::model},
+        {"--env", &SystemOptions::environment},           {"--lang", &SystemOptions::uiLanguage},
+        {"--locale", &SystemOptions::localeIdentifier},   {"--device-id", &SystemOptions::deviceId},
+        {"--documents", &SystemOptions::documentsFolder}, {"--resources", &SystemOptions::resourceFolder},
     };
 
     std::vector<std::string> rest;

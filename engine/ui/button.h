@@ -9,8 +9,8 @@
 namespace engine {
 
 struct ButtonOptions {
-    std::string defaultFile;  ///< the picture at rest
-    std::string overFile;     ///< the picture while the finger is down
+    std::string defaultFile;          ///< the picture at rest
+    std::string overFile;             ///< the picture while the finger is down
     std::function<void()> onPress;    ///< the finger came down on it
     std::function<void()> onRelease;  ///< the finger was lifted over it
 };

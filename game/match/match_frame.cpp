@@ -328,7 +328,7 @@ void MatchFrame::celebrate(Side winner) {
         celebration_.push_back(ribbon);
     }
     engine::SpriteSheet winSheet = WIN_SHEET_SIZE;
-    winSheet.path = computerWon               ? "Pic/AI/win_robot_bear_animation.png"
+    winSheet.path = computerWon            ? "Pic/AI/win_robot_bear_animation.png"
                     : winner == Side::Left ? "Pic/AllUse/win_l_bear_animation.png"
                                            : "Pic/AllUse/win_r_bear_animation.png";
     auto win = display.newSprite(group_.get(), winSheet, {looping("win_animation", 2)});
@@ -339,7 +339,7 @@ void MatchFrame::celebrate(Side winner) {
     celebration_.push_back(win);
     if (layout.loser) {
         const Side loser = other(winner);
-        const char* picture = isComputer(loser)      ? "Pic/AI/lose_robot_bear.png"
+        const char* picture = isComputer(loser)     ? "Pic/AI/lose_robot_bear.png"
                               : loser == Side::Left ? "Pic/AllUse/lose_b_bear01.png"
                                                     : "Pic/AllUse/lose_r_bear01.png";
         celebration_.push_back(

@@ -20,9 +20,8 @@ const std::array<std::string, COUNT_KINDS>& numberWords() {
 }
 
 const std::array<std::string, 5>& numberSounds() {
-    static const std::array<std::string, 5> sounds = {"Audio/Num/one.mp3", "Audio/Num/two.mp3",
-                                                      "Audio/Num/three.mp3", "Audio/Num/four.mp3",
-                                                      "Audio/Num/five.mp3"};
+    static const std::array<std::string, 5> sounds = {"Audio/Num/one.mp3", "Audio/Num/two.mp3", "Audio/Num/three.mp3",
+                                                      "Audio/Num/four.mp3", "Audio/Num/five.mp3"};
     return sounds;
 }
 

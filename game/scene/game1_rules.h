@@ -29,7 +29,7 @@ struct BasketArea {
 
 /// The left basket's area, then the right one's.
 inline constexpr BasketArea BASKET_AREAS[2] = {{0.1 * W, 0.334 * W, 0.7 * H, 0.8 * H},
-                                              {0.64 * W, 0.874 * W, 0.7 * H, 0.8 * H}};
+                                               {0.64 * W, 0.874 * W, 0.7 * H, 0.8 * H}};
 
 /// The area of `side`'s basket.
 inline const BasketArea& basketArea(Side side) { return BASKET_AREAS[side == Side::Left ? 0 : 1]; }

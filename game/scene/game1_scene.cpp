@@ -28,8 +28,8 @@ constexpr double FRUIT_SHRUNK_SCALE = 0.1;
 constexpr double FRUIT_SHRINK_MS = 500;
 constexpr double SHRUNK_BELOW = 0.11;  // what the respawn watcher takes for shrunk
 constexpr int WITHER_DRAWS = 100000;
-constexpr engine::CircleBodyOptions FRUIT_BODY{.radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5,
-                                               .fixedRotation = true, .linearDamping = 10};
+constexpr engine::CircleBodyOptions FRUIT_BODY{
+    .radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5, .fixedRotation = true, .linearDamping = 10};
 
 constexpr int CELEBRATION_REFRESHES = 30;
 constexpr double CELEBRATION_REFRESH_MS = 100;
@@ -41,12 +41,18 @@ struct WallRect {
     double left, top, width, height;
 };
 constexpr WallRect WALLS[] = {
-    {0, 0.1 * H, W, 10},          {0, 0.9 * H, W, 10},         {0, 0.1 * H, 10, 0.8 * H},
+    {0, 0.1 * H, W, 10},
+    {0, 0.9 * H, W, 10},
+    {0, 0.1 * H, 10, 0.8 * H},
     {0.993 * W, 0.1 * H, 10, 0.8 * H},
-    {0.1 * W, 0.75 * H, 29, 100}, {0.334 * W, 0.75 * H, 29, 100},
-    {0.1 * W, 0.8 * H, 0.256 * W, 10}, {0.1 * W, 0.85 * H, 0.256 * W, 10},
-    {0.64 * W, 0.75 * H, 29, 100}, {0.874 * W, 0.75 * H, 29, 100},
-    {0.64 * W, 0.8 * H, 0.256 * W, 10}, {0.64 * W, 0.85 * H, 0.256 * W, 10},
+    {0.1 * W, 0.75 * H, 29, 100},
+    {0.334 * W, 0.75 * H, 29, 100},
+    {0.1 * W, 0.8 * H, 0.256 * W, 10},
+    {0.1 * W, 0.85 * H, 0.256 * W, 10},
+    {0.64 * W, 0.75 * H, 29, 100},
+    {0.874 * W, 0.75 * H, 29, 100},
+    {0.64 * W, 0.8 * H, 0.256 * W, 10},
+    {0.64 * W, 0.85 * H, 0.256 * W, 10},
 };
 
 std::size_t indexOf(Side side) { return side == Side::Left ? 0 : 1; }
@@ -96,13 +102,14 @@ void Game1Scene::buildScreen(engine::Group& group) {
     buildSide(group, Side::Right);
     // Fruit go between the baskets and their masks, so one in a basket shows inside it.
     for (Side side : {Side::Left, Side::Right})
-        at(side).basketMask = placeImage(display, &group, "Pic/Game1/big_basket_mask.png",
-                                         sideTag(side, "basket_mask"), BASKET_X[indexOf(side)], BASKET_Y);
+        at(side).basketMask = placeImage(display, &group, "Pic/Game1/big_basket_mask.png", sideTag(side, "basket_mask"),
+                                         BASKET_X[indexOf(side)], BASKET_Y);
     thief_.setGroup(&group);
 }
 
 void Game1Scene::buildWalls() {
-    for (const WallRect& r : WALLS) world_->addStaticRect(r.left, r.top, r.width, r.height, {.friction = 0, .bounce = 0});
+    for (const WallRect& r : WALLS)
+        world_->addStaticRect(r.left, r.top, r.width, r.height, {.friction = 0, .bounce = 0});
 }
 
 void Game1Scene::buildSide(engine::Group& group, Side side) {
@@ -190,7 +197,8 @@ void Game1Scene::clearForEnd(Side winner) {
     thief_.stop();
     questionText_->isVisible = false;
     removeAllFruit();
-    for (BearSide& s : sides_) s.bear1->isVisible = s.bear2->isVisible = s.rightBear->isVisible = s.wrongBear->isVisible = false;
+    for (BearSide& s : sides_)
+        s.bear1->isVisible = s.bear2->isVisible = s.rightBear->isVisible = s.wrongBear->isVisible = false;
     // The bears stay away and the winner's score stays up while the celebration plays.
     timers_.repeat(CELEBRATION_REFRESH_MS, CELEBRATION_REFRESHES, [this, winner](int) {
         for (BearSide& s : sides_) s.rightBear->isVisible = s.bear1->isVisible = false;
@@ -237,8 +245,7 @@ void Game1Scene::startRound() {
     questionText_->setText(questionText(question_, " + "));
     questionText_->isVisible = true;
     questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
-    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN},
-                     {.timeMs = QUESTION_GROW_MS});
+    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN}, {.timeMs = QUESTION_GROW_MS});
     speech_.speakQuestion(question_);
     fillTree();
     frame_.setMatchPhase(MatchPhase::Pause);

@@ -14,12 +14,12 @@ namespace game {
 struct FruitSlot {
     engine::ImagePtr image;
     engine::BodyId body;
-    engine::Point home;  ///< the tree position the round gave it
+    engine::Point home;     ///< the tree position the round gave it
     bool held = false;      ///< a finger is on the fruit
     bool inBasket = false;  ///< last released inside a basket area
     bool withering = false;
     bool stolen = false;
-    int finger = -1;  ///< the touch that holds it, while held
+    int finger = -1;                 ///< the touch that holds it, while held
     std::optional<Side> rejectedIn;  ///< the basket whose wrong bear shows while it shrinks
 
     bool isEmpty() const { return !image; }

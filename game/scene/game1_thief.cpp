@@ -23,9 +23,9 @@ const char* GET_SHEET = "Pic/Game1/thief_bear_get_animation.png";
 // further ahead of him on the right-hand run than on the left-hand one.
 struct Route {
     double startX;
-    double xScale;      // mirrored to face right
-    double walkBy;      // his stop beside the target, from the target's x
-    double jumpBy;      // where he lands, and starts running, from the target's x
+    double xScale;  // mirrored to face right
+    double walkBy;  // his stop beside the target, from the target's x
+    double jumpBy;  // where he lands, and starts running, from the target's x
     double fruitLandBy;
     double offX;        // he runs off to
     double carryAhead;  // the fruit rides this far ahead of him
@@ -96,10 +96,9 @@ void Game1Thief::step(int k) {
             break;
         case 5:
             if (slot.image)
-                tweens.arc(slot.image, {.from = targetAt_,
-                                        .to = {tx + route.fruitLandBy, BASELINE_Y},
-                                        .height = 0,
-                                        .timeMs = DROP_MS});
+                tweens.arc(
+                    slot.image,
+                    {.from = targetAt_, .to = {tx + route.fruitLandBy, BASELINE_Y}, .height = 0, .timeMs = DROP_MS});
             break;
         case 6:
             grab_->isVisible = false;

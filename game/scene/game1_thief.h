@@ -21,10 +21,10 @@ public:
 
     /// What the thief asks of the round.
     struct Hooks {
-        std::function<bool()> playing;             ///< false once the round is decided or being replaced
-        std::function<void(int slot)> seize;       ///< the chosen fruit leaves physics and touch
-        std::function<void(Side basket)> judge;    ///< he arrived or left on that side
-        std::function<void(int slot)> respawn;     ///< the carried fruit is gone: regrow its slot
+        std::function<bool()> playing;           ///< false once the round is decided or being replaced
+        std::function<void(int slot)> seize;     ///< the chosen fruit leaves physics and touch
+        std::function<void(Side basket)> judge;  ///< he arrived or left on that side
+        std::function<void(int slot)> respawn;   ///< the carried fruit is gone: regrow its slot
     };
 
     /// `slots` and `question` are the round's and must outlive the thief.
@@ -56,8 +56,8 @@ private:
     void step(int k);
     void chooseTarget();
     void makeSprites();
-    engine::SpritePtr makeSprite(const char* sheet, const char* sequence, std::vector<int> frames, double ms,
-                                 int loops, double x, const char* tag);
+    engine::SpritePtr makeSprite(const char* sheet, const char* sequence, std::vector<int> frames, double ms, int loops,
+                                 double x, const char* tag);
     void removeSprites();
 
     engine::App& app_;

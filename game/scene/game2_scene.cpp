@@ -257,8 +257,7 @@ void Game2Scene::showQuestionText() {
     if (questionDecided()) return;
     questionText_->isVisible = true;
     questionText_->xScale = questionText_->yScale = 1;
-    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN},
-                     {.timeMs = QUESTION_GROW_MS});
+    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN}, {.timeMs = QUESTION_GROW_MS});
 }
 
 void Game2Scene::scorePoint(Side side, Answer answer) {

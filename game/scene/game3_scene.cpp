@@ -201,17 +201,17 @@ void Game3Scene::buildScreen(engine::Group& group) {
     bear(Side::Right).passMark->isVisible = false;  // shown when the first intro ends
 
     if (human_) {
-        computer_ = std::make_unique<Game3Computer>(
-            app_, other(*human_),
-            Game3Computer::Hooks{.commit = [this] { computerCommit(); },
-                                 .mayPress = [this] { return matchClock_ > 1; },
-                                 .trueButtonY =
-                                     [this] {
-                                         for (const AnswerButton& b : buttons_)
-                                             if (b.correct) return SLOT_Y[b.slot - 1];
-                                         return SLOT_Y[0];
-                                     },
-                                 .press = [this] { computerPress(); }});
+        computer_ = std::make_unique<Game3Computer>(app_, other(*human_),
+                                                    Game3Computer::Hooks{.commit = [this] { computerCommit(); },
+                                                                         .mayPress = [this] { return matchClock_ > 1; },
+                                                                         .trueButtonY =
+                                                                             [this] {
+                                                                                 for (const AnswerButton& b : buttons_)
+                                                                                     if (b.correct)
+                                                                                         return SLOT_Y[b.slot - 1];
+                                                                                 return SLOT_Y[0];
+                                                                             },
+                                                                         .press = [this] { computerPress(); }});
         computer_->build(group);
     }
 }
@@ -221,8 +221,8 @@ void Game3Scene::buildBear(engine::Group& group, Side side) {
     const std::size_t i = index(side);
     const bool robot = frame_.isComputer(side);
     const char letter = side == Side::Left ? 'l' : 'r';
-    const std::string stem = robot ? std::string("Pic/AI/level03_") + letter + "_robot_"
-                                   : std::string("Pic/Game3/level03_") + letter + "_";
+    const std::string stem =
+        robot ? std::string("Pic/AI/level03_") + letter + "_robot_" : std::string("Pic/Game3/level03_") + letter + "_";
     Bear& b = bear(side);
     b = {};
     b.hugBear = placeImage(display, &group, stem + "hugbears.png", sideTag(side, "hug_bear"), BEAR_X[i], BEAR_Y);
@@ -247,8 +247,7 @@ void Game3Scene::buildBear(engine::Group& group, Side side) {
 
 void Game3Scene::buildClock(engine::Group& group) {
     // The bomb-time picture frames the digits once it has glided down.
-    bombTime_ = placeImage(app_.display(), &group, "Pic/Game3/bomb_time.png", "img_bomb_time", W / 2,
-                           BOMB_TIME_REST_Y);
+    bombTime_ = placeImage(app_.display(), &group, "Pic/Game3/bomb_time.png", "img_bomb_time", W / 2, BOMB_TIME_REST_Y);
     matchClock_ = MATCH_SECONDS;
     showMatchClock();
     for (Side side : {Side::Left, Side::Right}) showCountdownDigit(side, BEAR_SECONDS, false);

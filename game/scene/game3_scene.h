@@ -19,8 +19,8 @@ enum class Category { Number = 1, Fruit = 2, Colour = 3 };
 /// One served turn: so many pictures of one fruit, and what the number,
 /// fruit and colour buttons show; exactly one of them is true.
 struct Question {
-    int count = 1;        ///< 1 to 3 pictures
-    int fruit = 1;        ///< 1 to 5
+    int count = 1;  ///< 1 to 3 pictures
+    int fruit = 1;  ///< 1 to 5
     Category category = Category::Number;
     int shownNumber = 1;  ///< 1 to 3
     int shownFruit = 1;   ///< 1 to 5

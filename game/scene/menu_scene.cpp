@@ -4,8 +4,8 @@
 #include "game/match/channels.h"
 #include "game/scene/layout.h"
 #include "game/scene/pictures.h"
-#include "game/scene/screen_kit.h"
 #include "game/scene/scene_names.h"
+#include "game/scene/screen_kit.h"
 #include "lib/pemlo/appInfo/app_info.h"
 #include "lib/pemlo/appInfo/notify_msg_box.h"
 
@@ -52,11 +52,15 @@ void MenuScene::enter(const engine::SceneParams&) {
         auto normal = place(picture, card.tag, card.x, cardsY);
         auto look = place(pressed(picture), std::string(card.tag) + "_over", card.x, cardsY);
         const int level = card.level;
-        makePressable(app_, normal, look, [this] { play(app_.mixer(), cue::CLICK); },
-                      [this, level] { app_.scenes().gotoScene(scene::PERSON, {{"data", level}}); });
+        makePressable(
+            app_, normal, look, [this] { play(app_.mixer(), cue::CLICK); },
+            [this, level] {
+                app_.scenes().gotoScene(scene::PERSON, {{"data", level}});
+            });
     }
-    corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout,
-                                           [this] { app_.scenes().gotoScene(scene::INFO, {{"data1", 2}}); });
+    corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout, [this] {
+        app_.scenes().gotoScene(scene::INFO, {{"data1", 2}});
+    });
 
     app_.touches().setMultitouch(false);
     backKey_ = backKeyListener(app_, [this] { app_.scenes().gotoScene(scene::WELCOME); });

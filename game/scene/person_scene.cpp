@@ -54,7 +54,8 @@ void PersonScene::enter(const engine::SceneParams& params) {
     placeBoardTop(display, group_.get(), layout, headline(artwork, level_));
 
     auto bear = [&](const char* picture, const std::string& tag, double x) {
-        BearPair pair{place(picture, tag, x, BEARS_Y - lift), place(pressed(picture), tag + "_over", x, BEARS_Y - lift)};
+        BearPair pair{place(picture, tag, x, BEARS_Y - lift),
+                      place(pressed(picture), tag + "_over", x, BEARS_Y - lift)};
         for (auto* p : {&pair.chosen, &pair.notChosen}) (*p)->xScale = (*p)->yScale = BEAR_SCALE;
         pair.chosen->isVisible = false;
         return pair;
@@ -65,11 +66,13 @@ void PersonScene::enter(const engine::SceneParams& params) {
     goButton_ = place("Pic/Person/go_btn.png", "img_go_btn", W / 2 + BACK_SHIFT, BUTTONS_Y - lift);
     auto goPressed = place("Pic/Person/go_btn_over.png", "img_go_btn_over", goButton_->x, goButton_->y);
     goButton_->isVisible = false;
-    makePressable(app_, goButton_, goPressed, [this] { play(app_.mixer(), cue::CLICK); }, [this] { go(); });
+    makePressable(
+        app_, goButton_, goPressed, [this] { play(app_.mixer(), cue::CLICK); }, [this] { go(); });
     backButton_ = place("Pic/Person/back_btn.png", "img_back_btn", W / 2, BUTTONS_Y - lift);
     backPressed_ = place("Pic/Person/back_btn_over.png", "img_back_btn_over", W / 2, BUTTONS_Y - lift);
-    makePressable(app_, backButton_, backPressed_, [this] { play(app_.mixer(), cue::CLICK); },
-                  [this] { app_.scenes().gotoScene(scene::MENU); });
+    makePressable(
+        app_, backButton_, backPressed_, [this] { play(app_.mixer(), cue::CLICK); },
+        [this] { app_.scenes().gotoScene(scene::MENU); });
 
     auto game1Bear = place("Pic/Person/level_bear.png", "img_game1_bear", 0.87 * W, 0.9 * H);
     game1Bear->xScale = game1Bear->yScale = CORNER_BEAR_SCALE;

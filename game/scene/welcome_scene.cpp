@@ -5,8 +5,8 @@
 #include "game/pemlo_utils.h"
 #include "game/scene/layout.h"
 #include "game/scene/pictures.h"
-#include "game/scene/screen_kit.h"
 #include "game/scene/scene_names.h"
+#include "game/scene/screen_kit.h"
 #include "lib/pemlo/appInfo/app_info.h"
 
 namespace game {
@@ -72,12 +72,13 @@ void WelcomeScene::build() {
     titleBears_ = place("Pic/Welcome/index_bears.png", "img_title_bears", W / 2, 0.6 * H);
     start_ = place("Pic/Welcome/start_btn.png", "img_start_btn", W / 2, 0.88 * H);
     startPressed_ = place("Pic/Welcome/start_btn_over.png", "img_start_btn_over", W / 2, 0.88 * H);
-    makePressable(app_, start_, startPressed_, [this] { play(app_.mixer(), cue::CLICK); },
-                  [this] {
-                      for (auto* c : {&blueBear_, &redBear_, &thief_, &robot_}) (*c)->isVisible = false;
-                      stopAnimation();
-                      app_.scenes().gotoScene(scene::MENU);
-                  });
+    makePressable(
+        app_, start_, startPressed_, [this] { play(app_.mixer(), cue::CLICK); },
+        [this] {
+            for (auto* c : {&blueBear_, &redBear_, &thief_, &robot_}) (*c)->isVisible = false;
+            stopAnimation();
+            app_.scenes().gotoScene(scene::MENU);
+        });
     corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout, [this] {
         stopAnimation();
         app_.scenes().gotoScene(scene::INFO, {{"data1", 1}});
@@ -131,9 +132,15 @@ void WelcomeScene::peekOut(Character who) {
 void WelcomeScene::introTick(int n) {
     switch (n) {
         case 12: peekIn(BLUE_BEAR, BEAR_PEEK_Y); break;
-        case 20: peekOut(BLUE_BEAR); wobble(48); break;
+        case 20:
+            peekOut(BLUE_BEAR);
+            wobble(48);
+            break;
         case 45: peekIn(RED_BEAR, BEAR_PEEK_Y); break;
-        case 53: peekOut(RED_BEAR); wobble(48); break;
+        case 53:
+            peekOut(RED_BEAR);
+            wobble(48);
+            break;
         case 74:
             start_->isVisible = false;
             start_->xScale = start_->yScale = 0.1;
@@ -176,8 +183,8 @@ void WelcomeScene::stopAnimation() {
 
 void WelcomeScene::askForRating() {
     nlohmann::json& config = app_.scenes().state()["config"];
-    const bool answered = config.is_object() && config.contains("is_rating_popout") &&
-                          config["is_rating_popout"] == false;
+    const bool answered =
+        config.is_object() && config.contains("is_rating_popout") && config["is_rating_popout"] == false;
     if (lib::pemlo::AppInfo::launchTimes() < RATING_FROM_LAUNCH || answered) return;
     auto text = [this](const char* key) { return pemlo_utils::getText(app_, key).value_or(""); };
     engine::App& app = app_;

@@ -35,7 +35,8 @@ const Color INK(255, 255, 255);
 // exit; the finger's show starts a moment after the screen appears.
 class WidgetsDemo : public engine::Scene {
 public:
-    WidgetsDemo(engine::App& app, display::StagePtr stage) : app_(app), stage_(std::move(stage)), timers_(app.timers()) {}
+    WidgetsDemo(engine::App& app, display::StagePtr stage)
+        : app_(app), stage_(std::move(stage)), timers_(app.timers()) {}
 
     void enter(const engine::SceneParams&) override {
         display::Stage& s = *stage_;
@@ -103,14 +104,15 @@ private:
         status->setTag("lbl_c_status");
         auto switchText = display::TextObject::create(s, "Switch off", 0, 0, 28, INK);
         switchText->setTag("lbl_c_switch");
-        push->addEventListener(TouchEvent::RELEASED, events::makeListener([this, status](Event&) {
-            ++presses_;
-            status->setText("Pressed " + std::to_string(presses_) + (presses_ == 1 ? " time" : " times"));
-        }));
+        push->addEventListener(
+            TouchEvent::RELEASED, events::makeListener([this, status](Event&) {
+                ++presses_;
+                status->setText("Pressed " + std::to_string(presses_) + (presses_ == 1 ? " time" : " times"));
+            }));
         for (auto name : {TouchEvent::PRESSED, TouchEvent::RELEASED})
             toggle->addEventListener(name, events::makeListener([toggle, switchText](Event&) {
-                switchText->setText(toggle->isPressed() ? "Switch on" : "Switch off");
-            }));
+                                         switchText->setText(toggle->isPressed() ? "Switch on" : "Switch off");
+                                     }));
 
         auto bar = ui::ProgressBar::create(s, 0.3, 400, 30, 15);
         bar->setColor(Color(255, 200, 60), Color(20, 30, 50));
@@ -121,8 +123,8 @@ private:
         stepper->nextBtn()->setTag("btn_c_next");
         stepper->prevBtn()->setTag("btn_c_prev");
         stepper->addEventListener(Event::CHANGED, events::makeListener([bar, stepper](Event&) {
-            bar->setRatio(stepper->value() / stepper->maxNum());
-        }));
+                                      bar->setRatio(stepper->value() / stepper->maxNum());
+                                  }));
         next_ = stepper->nextBtn();
         push_ = push;
         toggle_ = toggle;
@@ -146,8 +148,8 @@ private:
         side->setTag("lbl_c_card");
         root_->insert(side);
         card_->addEventListener(Event::CHANGED, events::makeListener([this, side](Event&) {
-            side->setText(card_->isFrontSide() ? "Front shows" : "Back shows");
-        }));
+                                    side->setText(card_->isFrontSide() ? "Front shows" : "Back shows");
+                                }));
     }
 
     // A list whose items come one by one.

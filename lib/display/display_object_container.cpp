@@ -59,7 +59,8 @@ void DisplayObjectContainer::forget(DisplayObject* child) {
         child->removeEventListener(DisplayObjectEvent::REMOVED, it->second);
         watchers_.erase(it);
     }
-    auto at = std::find_if(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) { return c.get() == child; });
+    auto at =
+        std::find_if(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) { return c.get() == child; });
     if (at != children_.end()) children_.erase(at);
 }
 

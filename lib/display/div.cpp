@@ -61,9 +61,9 @@ void Div::insertAt(int index, const DisplayObjectPtr& child, bool topLeft) {
 void Div::insertList(const std::vector<DisplayObjectPtr>& list, bool topLeft) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!std::dynamic_pointer_cast<AlignableObject>(list[i])) {
-            lines::operationFailed("insertList", text(),
-                                   "Element #" + std::to_string(i + 1) + " in argument 'objList' is not an AlignableObject.",
-                                   true);
+            lines::operationFailed(
+                "insertList", text(),
+                "Element #" + std::to_string(i + 1) + " in argument 'objList' is not an AlignableObject.", true);
             return;
         }
         insert(list[i], topLeft);

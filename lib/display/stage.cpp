@@ -6,8 +6,7 @@
 
 namespace lib::display {
 
-Stage::Stage(engine::App& app)
-    : DisplayObjectContainer(*this, app.display().stagePtr()), app_(app) {
+Stage::Stage(engine::App& app) : DisplayObjectContainer(*this, app.display().stagePtr()), app_(app) {
     parent_ = nullptr;  // nothing stands above the stage
 }
 

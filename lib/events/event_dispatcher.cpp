@@ -43,7 +43,9 @@ void EventDispatcher::notify(Event& event) {
     }
 }
 
-bool EventDispatcher::hasEventListener(std::string_view name) const { return listeners_.find(name) != listeners_.end(); }
+bool EventDispatcher::hasEventListener(std::string_view name) const {
+    return listeners_.find(name) != listeners_.end();
+}
 
 std::string EventDispatcher::text() const { return lines::objectText(className(), detail::identityText(this)); }
 

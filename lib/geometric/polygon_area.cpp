@@ -42,8 +42,6 @@ PolygonArea PolygonArea::clone() const {
     return copy;
 }
 
-std::string PolygonArea::text() const {
-    return lines::objectText("PolygonArea", detail::identityText(this));
-}
+std::string PolygonArea::text() const { return lines::objectText("PolygonArea", detail::identityText(this)); }
 
 }  // namespace lib::geometric

@@ -11,7 +11,9 @@ namespace lib::operation {
 class State : public events::EventDispatcher {
 public:
     /// A state named `name`, not entered.
-    static std::shared_ptr<State> create(std::string name) { return std::shared_ptr<State>(new State(std::move(name))); }
+    static std::shared_ptr<State> create(std::string name) {
+        return std::shared_ptr<State>(new State(std::move(name)));
+    }
 
     /// The name given when made.
     const std::string& name() const { return name_; }

@@ -32,21 +32,23 @@ void badArgument(int position, std::string_view operation, std::string_view expe
 }
 
 void badReturn(std::string_view operation, std::string_view expectedType, std::string_view gotType) {
-    engine::log::print(joined({"ERROR: Bad return from function '", operation, "' (expect: ", expectedType,
-                               ", got: ", gotType, ")."}));
+    engine::log::print(joined(
+        {"ERROR: Bad return from function '", operation, "' (expect: ", expectedType, ", got: ", gotType, ")."}));
 }
 
 void readOnlyProperty(std::string_view property) {
-    engine::log::print(joined({"WARNING: Attempt to set property '", property, "' (A constant or a read-only variable)."}));
+    engine::log::print(
+        joined({"WARNING: Attempt to set property '", property, "' (A constant or a read-only variable)."}));
 }
 
 void abstractNew(std::string_view className) {
-    engine::log::print(joined({"ERROR: Attempt to creat object(call method 'new()') of abstract class '", className, "'."}));
+    engine::log::print(
+        joined({"ERROR: Attempt to creat object(call method 'new()') of abstract class '", className, "'."}));
 }
 
 void operationFailed(std::string_view operation, std::string_view who, std::string_view message, bool asError) {
-    engine::log::print(joined({asError ? "ERROR: " : "WARNING: ", "Calling '", operation, "()'", " on ", who,
-                               " failed. ", message}));
+    engine::log::print(
+        joined({asError ? "ERROR: " : "WARNING: ", "Calling '", operation, "()'", " on ", who, " failed. ", message}));
 }
 
 }  // namespace lib::lines

@@ -44,9 +44,7 @@ void LanguageMngr::reset() {
     defaultPosition = 0;
 }
 
-std::string LanguageMngr::currentLanguage() {
-    return pemlo::AppInfo::language();
-}
+std::string LanguageMngr::currentLanguage() { return pemlo::AppInfo::language(); }
 
 std::size_t LanguageMngr::positionOf(const std::string& language, const char* operation) {
     if (!initialized) {

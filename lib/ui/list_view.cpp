@@ -36,8 +36,8 @@ std::shared_ptr<ListView> ListView::create(display::Stage& stage, double x, doub
         // centred on the view.
         auto mask = engine::Image::create(stage.app().display().textures(), *maskPath);
         const engine::Size s = mask->size();
-        list->view_->group()->clip =
-            engine::Bounds{(width - s.width) / 2, (height - s.height) / 2, (width + s.width) / 2, (height + s.height) / 2};
+        list->view_->group()->clip = engine::Bounds{(width - s.width) / 2, (height - s.height) / 2,
+                                                    (width + s.width) / 2, (height + s.height) / 2};
     }
     list->setBlockTouch(true);
     list->view_->setBlockTouch(true);
@@ -55,7 +55,8 @@ void ListView::putItem(std::size_t index, const display::DisplayObjectPtr& item,
     // It starts where the item it follows (or replaces) stands.
     display::DisplayObjectPtr from = content_->getChildAt(int(index) + 1);
     if (!from) from = content_->getChildAt(length());
-    if (auto interactive = std::dynamic_pointer_cast<display::InteractiveObject>(item)) interactive->setBlockTouch(false);
+    if (auto interactive = std::dynamic_pointer_cast<display::InteractiveObject>(item))
+        interactive->setBlockTouch(false);
     content_->insertAt(int(index) + 1, item);
     if (vertical_)
         item->setPosition(0, from ? from->y() : 0);
@@ -74,9 +75,9 @@ void ListView::addItemAt(int index, const display::DisplayObjectPtr& item) {
 void ListView::addItemList(const std::vector<display::DisplayObjectPtr>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!std::dynamic_pointer_cast<display::AlignableObject>(list[i])) {
-            lines::operationFailed("addItemList", text(),
-                                   "Element #" + std::to_string(i + 1) + " in argument 'objList' is not an AlignableObject.",
-                                   true);
+            lines::operationFailed(
+                "addItemList", text(),
+                "Element #" + std::to_string(i + 1) + " in argument 'objList' is not an AlignableObject.", true);
             continue;
         }
         if (auto interactive = std::dynamic_pointer_cast<display::InteractiveObject>(list[i]))

@@ -13,8 +13,8 @@ using events::TouchEvent;
 NumberStepper::NumberStepper(display::Stage& stage, bool vertical)
     : Div(stage, 0, 0, std::nullopt, std::nullopt), vertical_(vertical), repeat_(stage.app().timers()) {}
 
-std::shared_ptr<NumberStepper> NumberStepper::create(display::Stage& stage, double value, double minNum,
-                                                     double maxNum, double numStep, bool vertical) {
+std::shared_ptr<NumberStepper> NumberStepper::create(display::Stage& stage, double value, double minNum, double maxNum,
+                                                     double numStep, bool vertical) {
     auto stepper = std::shared_ptr<NumberStepper>(new NumberStepper(stage, vertical));
     stepper->setMaxNum(maxNum);
     stepper->setMinNum(minNum);
@@ -77,7 +77,8 @@ void NumberStepper::setButton(const std::string& nextNormal, const std::string& 
     nextBtn_ = Button::create(stage(), 0, 0, nextNormal, nextPressed);
     prevBtn_ = Button::create(stage(), 0, 0, prevNormal, prevPressed);
     for (const auto& [button, next] : {std::pair{nextBtn_, true}, std::pair{prevBtn_, false}}) {
-        button->addEventListener(TouchEvent::PRESSED, events::makeListener([this, next = next](events::Event&) { hold(next); }));
+        button->addEventListener(TouchEvent::PRESSED,
+                                 events::makeListener([this, next = next](events::Event&) { hold(next); }));
         button->addEventListener(TouchEvent::RELEASED, events::makeListener([this](events::Event&) { letGo(); }));
     }
     arrange();
@@ -98,7 +99,8 @@ void NumberStepper::hold(bool next) {
     letGo();
     next ? stepNext() : stepPrev();
     delay_ = repeat_.after(REPEAT_DELAY_MS, [this, next] {
-        ticker_ = repeat_.repeat(REPEAT_EVERY_MS, engine::FOREVER, [this, next](int) { next ? stepNext() : stepPrev(); });
+        ticker_ =
+            repeat_.repeat(REPEAT_EVERY_MS, engine::FOREVER, [this, next](int) { next ? stepNext() : stepPrev(); });
     });
 }
 

@@ -27,7 +27,8 @@ VirtualFinger::~VirtualFinger() { stage().app().tweens().cancel(tween_); }  // i
 
 engine::Point VirtualFinger::touchPoint() const { return containerToContent({x() - offset_.x, y() - offset_.y}); }
 
-void VirtualFinger::glide(engine::Point contentPoint, double timeMs, engine::Easing easing, std::function<void()> then) {
+void VirtualFinger::glide(engine::Point contentPoint, double timeMs, engine::Easing easing,
+                          std::function<void()> then) {
     const engine::Point local = contentToContainer(contentPoint);
     const engine::Point to = factoryPositionFor(local.x + offset_.x, local.y + offset_.y);
     engine::TweenOptions options;

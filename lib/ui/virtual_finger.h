@@ -40,9 +40,9 @@ public:
     /// Glides to `target`'s position plus the shift over `moveMs`, then
     /// plays the touch there (its end shifted too). False when busy or when
     /// the target was removed.
-    bool goTouch(const display::InteractiveObjectPtr& target, double shiftX = 0, double shiftY = 0,
-                 double moveMs = 600, std::optional<double> holdMs = std::nullopt,
-                 std::optional<double> endX = std::nullopt, std::optional<double> endY = std::nullopt);
+    bool goTouch(const display::InteractiveObjectPtr& target, double shiftX = 0, double shiftY = 0, double moveMs = 600,
+                 std::optional<double> holdMs = std::nullopt, std::optional<double> endX = std::nullopt,
+                 std::optional<double> endY = std::nullopt);
     /// Ends what the finger is doing; a finger that is down lifts at once.
     void stop();
     ~VirtualFinger() override;

@@ -22,14 +22,14 @@ const fs::path ASSETS = FRUITBEARS_ASSETS_DIR;
 const fs::path SOURCES = FRUITBEARS_SOURCE_DIR;
 
 struct Size {
-  int width;
-  int height;
+    int width;
+    int height;
 };
 
 struct ExpectedPicture {
-  const char* path;
-  int width;
-  int height;
+    const char* path;
+    int width;
+    int height;
 };
 
 // Single pictures. Buttons and cards come in pairs with their "_over"
@@ -220,10 +220,10 @@ const ExpectedPicture PICTURES[] = {
 // Sprite sheets keep their frames side by side in one row, frame 1 leftmost,
 // so a sheet is (frame width x frame count) by the frame height.
 struct ExpectedSheet {
-  const char* path;
-  int frameWidth;
-  int frameHeight;
-  int frames;
+    const char* path;
+    int frameWidth;
+    int frameHeight;
+    int frames;
 };
 
 const ExpectedSheet SHEETS[] = {
@@ -243,132 +243,137 @@ const ExpectedSheet SHEETS[] = {
 };
 
 std::vector<unsigned char> readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 unsigned bigEndian(const std::vector<unsigned char>& b, size_t at, int bytes) {
-  unsigned v = 0;
-  for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
-  return v;
+    unsigned v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
+    return v;
 }
 
 // Width and height from the IHDR chunk, which a valid PNG has first.
 std::optional<Size> pngSize(const std::vector<unsigned char>& b) {
-  static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (b.size() < 24 || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), b.begin())) return std::nullopt;
-  if (std::string(b.begin() + 12, b.begin() + 16) != "IHDR") return std::nullopt;
-  return Size{static_cast<int>(bigEndian(b, 16, 4)), static_cast<int>(bigEndian(b, 20, 4))};
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || !std::equal(std::begin(SIGNATURE), std::end(SIGNATURE), b.begin())) return std::nullopt;
+    if (std::string(b.begin() + 12, b.begin() + 16) != "IHDR") return std::nullopt;
+    return Size{static_cast<int>(bigEndian(b, 16, 4)), static_cast<int>(bigEndian(b, 20, 4))};
 }
 
 // Width and height from the first start-of-frame segment of a JPEG.
 std::optional<Size> jpegSize(const std::vector<unsigned char>& b) {
-  if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
-  size_t at = 2;
-  while (at + 9 < b.size() && b[at] == 0xff) {
-    unsigned marker = b[at + 1];
-    bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-    if (startOfFrame) return Size{static_cast<int>(bigEndian(b, at + 7, 2)), static_cast<int>(bigEndian(b, at + 5, 2))};
-    at += 2 + bigEndian(b, at + 2, 2);
-  }
-  return std::nullopt;
+    if (b.size() < 4 || b[0] != 0xff || b[1] != 0xd8) return std::nullopt;
+    size_t at = 2;
+    while (at + 9 < b.size() && b[at] == 0xff) {
+        unsigned marker = b[at + 1];
+        bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startOfFrame)
+            return Size{static_cast<int>(bigEndian(b, at + 7, 2)), static_cast<int>(bigEndian(b, at + 5, 2))};
+        at += 2 + bigEndian(b, at + 2, 2);
+    }
+    return std::nullopt;
 }
 
 bool endsWith(const std::string& s, const std::string& end) {
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
 // The size of a picture file, read by the format its extension names.
 std::optional<Size> pictureSize(const std::string& path) {
-  std::vector<unsigned char> bytes = readBytes(ASSETS / path);
-  return endsWith(path, ".jpg") ? jpegSize(bytes) : pngSize(bytes);
+    std::vector<unsigned char> bytes = readBytes(ASSETS / path);
+    return endsWith(path, ".jpg") ? jpegSize(bytes) : pngSize(bytes);
 }
 
 void expectSize(const std::string& path, int width, int height) {
-  ASSERT_TRUE(fs::is_regular_file(ASSETS / path)) << path << " is missing";
-  std::optional<Size> size = pictureSize(path);
-  ASSERT_TRUE(size) << path << " is not the image format its name says";
-  EXPECT_EQ(size->width, width) << path;
-  EXPECT_EQ(size->height, height) << path;
+    ASSERT_TRUE(fs::is_regular_file(ASSETS / path)) << path << " is missing";
+    std::optional<Size> size = pictureSize(path);
+    ASSERT_TRUE(size) << path << " is not the image format its name says";
+    EXPECT_EQ(size->width, width) << path;
+    EXPECT_EQ(size->height, height) << path;
 }
 
 std::vector<std::string> filesUnder(const fs::path& root) {
-  std::vector<std::string> files;
-  if (!fs::is_directory(root)) return files;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().generic_string());
-  }
-  return files;
+    std::vector<std::string> files;
+    if (!fs::is_directory(root)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().generic_string());
+    }
+    return files;
 }
 
 // An asset path as the code writes it: a whole file name, a folder ending
 // in "/", a printf-style pattern, or the fixed start of a name that the code
 // completes (such as "Pic/Number/score_").
 bool namesAnAsset(const std::string& literal, const std::vector<std::string>& assetFiles) {
-  if (endsWith(literal, "/")) return fs::is_directory(ASSETS / literal);
-  for (const char* ext : {".png", ".jpg", ".mp3", ".wav"}) {
-    if (endsWith(literal, ext) && literal.find('%') == std::string::npos) return fs::is_regular_file(ASSETS / literal);
-  }
-  std::string pattern;
-  for (char c : literal) {
-    if (std::string(".^$|()[]{}*+?\\").find(c) != std::string::npos) pattern += '\\';
-    pattern += c;
-  }
-  pattern = std::regex_replace(pattern, std::regex("%[-0-9.]*[a-z]+"), ".+");
-  std::regex nameRe(pattern + (literal.find('%') == std::string::npos ? ".*" : ""));
-  for (const std::string& file : assetFiles) {
-    if (std::regex_match(file, nameRe)) return true;
-  }
-  return false;
+    if (endsWith(literal, "/")) return fs::is_directory(ASSETS / literal);
+    for (const char* ext : {".png", ".jpg", ".mp3", ".wav"}) {
+        if (endsWith(literal, ext) && literal.find('%') == std::string::npos)
+            return fs::is_regular_file(ASSETS / literal);
+    }
+    std::string pattern;
+    for (char c : literal) {
+        if (std::string(".^$|()[]{}*+?\\").find(c) != std::string::npos) pattern += '\\';
+        pattern += c;
+    }
+    pattern = std::regex_replace(pattern, std::regex("%[-0-9.]*[a-z]+"), ".+");
+    std::regex nameRe(pattern + (literal.find('%') == std::string::npos ? ".*" : ""));
+    for (const std::string& file : assetFiles) {
+        if (std::regex_match(file, nameRe)) return true;
+    }
+    return false;
 }
 
 TEST(Pictures, EveryPictureIsThereInItsFormatAndSize) {
-  for (const ExpectedPicture& p : PICTURES) expectSize(p.path, p.width, p.height);
+    for (const ExpectedPicture& p : PICTURES) expectSize(p.path, p.width, p.height);
 }
 
 TEST(Pictures, SpriteSheetsHoldTheirFramesInOneRow) {
-  for (const ExpectedSheet& s : SHEETS) expectSize(s.path, s.frameWidth * s.frames, s.frameHeight);
+    for (const ExpectedSheet& s : SHEETS) expectSize(s.path, s.frameWidth * s.frames, s.frameHeight);
 }
 
 TEST(Pictures, FolderHoldsNoPictureOutsideTheTables) {
-  std::set<std::string> known;
-  for (const ExpectedPicture& p : PICTURES) known.insert(p.path);
-  for (const ExpectedSheet& s : SHEETS) known.insert(s.path);
-  for (const std::string& file : filesUnder(ASSETS / "Pic")) {
-    std::string relative = fs::relative(file, ASSETS).generic_string();
-    EXPECT_TRUE(known.count(relative)) << relative << " is not a picture the game knows";
-  }
+    std::set<std::string> known;
+    for (const ExpectedPicture& p : PICTURES) known.insert(p.path);
+    for (const ExpectedSheet& s : SHEETS) known.insert(s.path);
+    for (const std::string& file : filesUnder(ASSETS / "Pic")) {
+        std::string relative = fs::relative(file, ASSETS).generic_string();
+        EXPECT_TRUE(known.count(relative)) << relative << " is not a picture the game knows";
+    }
 }
 
 TEST(Pictures, EveryAssetPathInTheCodeExists) {
-  std::vector<std::string> assetFiles;
-  for (const std::string& file : filesUnder(ASSETS)) assetFiles.push_back(fs::relative(file, ASSETS).generic_string());
-  const std::regex literalRe(R"re("((?:Pic|Audio)/[^"\\]*)")re");
-  for (const char* dir : {"game", "lib"}) {
-    for (const std::string& file : filesUnder(SOURCES / dir)) {
-      if (!endsWith(file, ".cpp") && !endsWith(file, ".h")) continue;
-      std::vector<unsigned char> bytes = readBytes(file);
-      std::string text(bytes.begin(), bytes.end());
-      for (std::sregex_iterator m(text.begin(), text.end(), literalRe), end; m != end; ++m) {
-        std::string literal = (*m)[1];
-        EXPECT_TRUE(namesAnAsset(literal, assetFiles)) << file << " names \"" << literal << "\", which is not in assets/";
-      }
+    std::vector<std::string> assetFiles;
+    for (const std::string& file : filesUnder(ASSETS))
+        assetFiles.push_back(fs::relative(file, ASSETS).generic_string());
+    const std::regex literalRe(R"re("((?:Pic|Audio)/[^"\\]*)")re");
+    for (const char* dir : {"game", "lib"}) {
+        for (const std::string& file : filesUnder(SOURCES / dir)) {
+            if (!endsWith(file, ".cpp") && !endsWith(file, ".h")) continue;
+            std::vector<unsigned char> bytes = readBytes(file);
+            std::string text(bytes.begin(), bytes.end());
+            for (std::sregex_iterator m(text.begin(), text.end(), literalRe), end; m != end; ++m) {
+                std::string literal = (*m)[1];
+                EXPECT_TRUE(namesAnAsset(literal, assetFiles))
+                    << file << " names \"" << literal << "\", which is not in assets/";
+            }
+        }
     }
-  }
 }
 
 TEST(Pictures, AssetPathRulesAcceptRealNamesAndRejectTypos) {
-  std::vector<std::string> files = {"Pic/Number/score_0.png", "Pic/Number/score_10.png"};
-  struct Case {
-    const char* literal;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"Pic/Number/score_0.png", true},   {"Pic/Number/score_", true},   {"Pic/Number/score_%d.png", true},
-      {"Pic/Number/", true},              {"Pic/Number/scor_0.png", false}, {"Pic/Number/score%d.jpg", false},
-      {"Pic/Numbers/", false},            {"Pic/Number/points_", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(namesAnAsset(c.literal, files), c.accepted) << c.literal;
+    std::vector<std::string> files = {"Pic/Number/score_0.png", "Pic/Number/score_10.png"};
+    struct Case {
+        const char* literal;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Pic/Number/score_0.png", true},  {"Pic/Number/score_", true},
+        {"Pic/Number/score_%d.png", true}, {"Pic/Number/", true},
+        {"Pic/Number/scor_0.png", false},  {"Pic/Number/score%d.jpg", false},
+        {"Pic/Numbers/", false},           {"Pic/Number/points_", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(namesAnAsset(c.literal, files), c.accepted) << c.literal;
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 // A headless app over the test pictures, with a fixed seed: what every
 // engine test that needs the whole loop starts from.
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "engine/app/app.h"
 

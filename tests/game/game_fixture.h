@@ -69,10 +69,10 @@ public:
 };
 
 /// Runs the lines and expects every check in them to hold.
-#define EXPECT_SCRIPT_PASSES(run, ...)                                     \
-    do {                                                                   \
-        const auto printed_ = (run).script(__VA_ARGS__);                   \
-        EXPECT_EQ((run).failed, 0) << ::testing::PrintToString(printed_);  \
+#define EXPECT_SCRIPT_PASSES(run, ...)                                    \
+    do {                                                                  \
+        const auto printed_ = (run).script(__VA_ARGS__);                  \
+        EXPECT_EQ((run).failed, 0) << ::testing::PrintToString(printed_); \
     } while (false)
 
 }  // namespace game::testing

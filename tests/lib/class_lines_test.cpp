@@ -16,15 +16,17 @@ TEST(ClassLinesTest, EveryLineWordForWord) {
     lines::readOnlyProperty("uid");
     lines::abstractNew("JsonMngr");
     lines::operationFailed("addChild", lines::objectText("Div", "1"), "Not alignable.", true);
-    EXPECT_EQ(capture.lines(),
-              (std::vector<std::string>{
-                  "ERROR: Incorrect argument count to function 'initInfo' (expect: 2, got: 1) on [class AppInfo (AppInfo)] .",
-                  "ERROR: Bad argument #1 to function 'initInfo' (expect: number, got: string) on [class AppInfo (AppInfo)] .",
-                  "ERROR: Bad return from function 'getText' (expect: string, got: nil).",
-                  "WARNING: Attempt to set property 'uid' (A constant or a read-only variable).",
-                  "ERROR: Attempt to creat object(call method 'new()') of abstract class 'JsonMngr'.",
-                  "ERROR: Calling 'addChild()' on [object Div (1)] failed. Not alignable.",
-              }));
+    EXPECT_EQ(
+        capture.lines(),
+        (std::vector<std::string>{
+            "ERROR: Incorrect argument count to function 'initInfo' (expect: 2, got: 1) on [class AppInfo (AppInfo)] .",
+            "ERROR: Bad argument #1 to function 'initInfo' (expect: number, got: string) on [class AppInfo (AppInfo)] "
+            ".",
+            "ERROR: Bad return from function 'getText' (expect: string, got: nil).",
+            "WARNING: Attempt to set property 'uid' (A constant or a read-only variable).",
+            "ERROR: Attempt to creat object(call method 'new()') of abstract class 'JsonMngr'.",
+            "ERROR: Calling 'addChild()' on [object Div (1)] failed. Not alignable.",
+        }));
 }
 
 }  // namespace

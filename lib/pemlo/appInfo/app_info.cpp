@@ -34,9 +34,7 @@ void checkInitialized(std::string_view property) {
                        "' form 'AppInfo' failed. Function 'initInfo()' should be called first.");
 }
 
-bool isCount(const nlohmann::json& value) {
-    return value.is_number() && value.get<double>() >= 0;
-}
+bool isCount(const nlohmann::json& value) { return value.is_number() && value.get<double>() >= 0; }
 
 // A numeric setting as a whole number; `fallback` when the file holds something else.
 std::int64_t wholeSetting(const char* key, std::int64_t fallback) {
@@ -59,15 +57,9 @@ struct Default {
     bool (*valid)(const nlohmann::json&);
 };
 
-bool isNumber(const nlohmann::json& value) {
-    return value.is_number();
-}
-bool isBoolean(const nlohmann::json& value) {
-    return value.is_boolean();
-}
-bool isText(const nlohmann::json& value) {
-    return value.is_string();
-}
+bool isNumber(const nlohmann::json& value) { return value.is_number(); }
+bool isBoolean(const nlohmann::json& value) { return value.is_boolean(); }
+bool isText(const nlohmann::json& value) { return value.is_string(); }
 
 // First-run values, in the order they are written.
 const Default DEFAULTS[] = {
@@ -99,40 +91,24 @@ void AppInfo::unload() {
     ++generation;
 }
 
-std::int64_t AppInfo::q() {
-    return wholeSetting("q", -1);
-}
-void AppInfo::setQ(const nlohmann::json& value) {
-    setChecked("q", value, isCount(value));
-}
-std::int64_t AppInfo::uid() {
-    return wholeSetting("uid", -1);
-}
-void AppInfo::setUid(const nlohmann::json& value) {
-    setChecked("uid", value, isCount(value));
-}
-std::int64_t AppInfo::launchTimes() {
-    return wholeSetting("launchTimes", 0);
-}
-void AppInfo::setLaunchTimes(const nlohmann::json& value) {
-    setChecked("launchTimes", value, isCount(value));
-}
+std::int64_t AppInfo::q() { return wholeSetting("q", -1); }
+void AppInfo::setQ(const nlohmann::json& value) { setChecked("q", value, isCount(value)); }
+std::int64_t AppInfo::uid() { return wholeSetting("uid", -1); }
+void AppInfo::setUid(const nlohmann::json& value) { setChecked("uid", value, isCount(value)); }
+std::int64_t AppInfo::launchTimes() { return wholeSetting("launchTimes", 0); }
+void AppInfo::setLaunchTimes(const nlohmann::json& value) { setChecked("launchTimes", value, isCount(value)); }
 
 bool AppInfo::registered() {
     const nlohmann::json value = SettingFile::getValue("registered");
     return value.is_boolean() && value.get<bool>();
 }
-void AppInfo::setRegistered(const nlohmann::json& value) {
-    setChecked("registered", value, value.is_boolean());
-}
+void AppInfo::setRegistered(const nlohmann::json& value) { setChecked("registered", value, value.is_boolean()); }
 
 std::string AppInfo::rated() {
     const nlohmann::json value = SettingFile::getValue("rated");
     return value.is_string() ? value.get<std::string>() : RATED_NO;
 }
-void AppInfo::setRated(const nlohmann::json& value) {
-    setChecked("rated", value, value.is_string());
-}
+void AppInfo::setRated(const nlohmann::json& value) { setChecked("rated", value, value.is_string()); }
 
 std::int64_t AppInfo::appID() {
     checkInitialized("appID");
@@ -149,13 +125,9 @@ std::string AppInfo::language() {
     return run ? run->language : std::string();
 }
 
-std::string AppInfo::deviceID() {
-    return run ? run->deviceID : std::string();
-}
+std::string AppInfo::deviceID() { return run ? run->deviceID : std::string(); }
 
-std::string AppInfo::os() {
-    return run ? run->platform.system.deviceInfo().platformName : std::string();
-}
+std::string AppInfo::os() { return run ? run->platform.system.deviceInfo().platformName : std::string(); }
 
 std::optional<std::string> AppInfo::ratingURL() {
     checkInitialized("ratingURL");
@@ -182,12 +154,8 @@ std::shared_ptr<RateMsgBox> AppInfo::rateMsgBox() {
     return run ? run->rateMsgBox : nullptr;
 }
 
-bool AppInfo::infoInitialized() {
-    return run && run->infoInitialized;
-}
-bool AppInfo::updated() {
-    return run && run->updated;
-}
+bool AppInfo::infoInitialized() { return run && run->infoInitialized; }
+bool AppInfo::updated() { return run && run->updated; }
 
 double AppInfo::devicePixelWidth() {
     if (!run || !run->platform.screen) return 0;
@@ -218,8 +186,6 @@ bool AppInfo::openWebLink(const std::string& url) {
     return run->platform.system.openUrl(url);
 }
 
-engine::Alerts* AppInfo::alerts() {
-    return run ? &run->platform.alerts : nullptr;
-}
+engine::Alerts* AppInfo::alerts() { return run ? &run->platform.alerts : nullptr; }
 
 }  // namespace lib::pemlo

@@ -28,9 +28,7 @@ bool hasCompletion(bool given, const char* operation) {
     return false;
 }
 
-void updateFailed(const std::string& why) {
-    engine::log::print("WARNING: Update from server failed. " + why);
-}
+void updateFailed(const std::string& why) { engine::log::print("WARNING: Update from server failed. " + why); }
 
 // A number written as text ("12"), or the text itself when it is none.
 // "nan" and "inf" are no numbers: nothing whole can be made of them.

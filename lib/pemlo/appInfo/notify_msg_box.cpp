@@ -58,8 +58,7 @@ std::shared_ptr<NotifyMsgBox> NotifyMsgBox::create(const nlohmann::json& msgID, 
             return nullptr;
         }
     }
-    const auto id =
-        msgID.is_number_integer() ? msgID.get<std::int64_t>() : lib::toWholeNumber(msgID.get<double>());
+    const auto id = msgID.is_number_integer() ? msgID.get<std::int64_t>() : lib::toWholeNumber(msgID.get<double>());
     return std::shared_ptr<NotifyMsgBox>(new NotifyMsgBox(id, message.get<std::string>(), msgURL.get<std::string>()));
 }
 

@@ -87,14 +87,8 @@ nlohmann::json SettingFile::getValue(const std::string& key) {
     return found == data.end() ? nlohmann::json() : *found;
 }
 
-bool SettingFile::dataLoaded() {
-    return loaded;
-}
-bool SettingFile::saveOnChanged() {
-    return saveEachChange;
-}
-void SettingFile::setSaveOnChanged(bool on) {
-    saveEachChange = on;
-}
+bool SettingFile::dataLoaded() { return loaded; }
+bool SettingFile::saveOnChanged() { return saveEachChange; }
+void SettingFile::setSaveOnChanged(bool on) { saveEachChange = on; }
 
 }  // namespace lib::pemlo

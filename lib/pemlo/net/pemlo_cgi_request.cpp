@@ -53,9 +53,7 @@ std::string queryValue(const nlohmann::json& value) {
     return engine::escapeUrl(value.dump());
 }
 
-std::string requestHost() {
-    return testModeOn ? binding->settings.stagingHost : binding->settings.serviceHost;
-}
+std::string requestHost() { return testModeOn ? binding->settings.stagingHost : binding->settings.serviceHost; }
 
 engine::HttpResponse notConfigured() {
     engine::HttpResponse failed;
@@ -106,27 +104,17 @@ void PemloCGIRequest::unload() {
     ++generation;
 }
 
-bool PemloCGIRequest::isLoaded() {
-    return binding.has_value();
-}
+bool PemloCGIRequest::isLoaded() { return binding.has_value(); }
 
 const ServiceSettings& PemloCGIRequest::settings() {
     static const ServiceSettings none;
     return binding ? binding->settings : none;
 }
 
-bool PemloCGIRequest::testMode() {
-    return testModeOn;
-}
-void PemloCGIRequest::setTestMode(bool on) {
-    testModeOn = on;
-}
-bool PemloCGIRequest::debugPrint() {
-    return debugPrintOn;
-}
-void PemloCGIRequest::setDebugPrint(bool on) {
-    debugPrintOn = on;
-}
+bool PemloCGIRequest::testMode() { return testModeOn; }
+void PemloCGIRequest::setTestMode(bool on) { testModeOn = on; }
+bool PemloCGIRequest::debugPrint() { return debugPrintOn; }
+void PemloCGIRequest::setDebugPrint(bool on) { debugPrintOn = on; }
 
 const std::string& PemloCGIRequest::deviceSuffix() {
     static const std::string none;

@@ -75,9 +75,8 @@ TEST_F(TweensTest, PauseHoldsTheTweenWhereItIs) {
 }
 
 TEST_F(TweensTest, ACompletionMayChainTheNextTween) {
-    app->tweens().to(box, {.x = 100}, {.timeMs = 100, .onComplete = [&] {
-                                           app->tweens().to(box, {.x = 0}, {.timeMs = 100});
-                                       }});
+    app->tweens().to(box, {.x = 100},
+                     {.timeMs = 100, .onComplete = [&] { app->tweens().to(box, {.x = 0}, {.timeMs = 100}); }});
     app->advance(110);  // the frame that ends the first tween
     EXPECT_DOUBLE_EQ(box->x, 100);
     app->advance(300);

@@ -1,10 +1,11 @@
+#include "engine/audio/mixer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "../system/temp_folder.h"
-#include "engine/audio/mixer.h"
 #include "engine/audio/silent_audio_output.h"
 #include "engine/core/log.h"
 #include "wav_bytes.h"
@@ -142,10 +143,9 @@ TEST_F(MixerTest, LoadsEachPathOnceAndReportsFailuresOnce) {
     const Sound text = mixer.load("Audio/notes.txt");
     EXPECT_FALSE(missing.isValid());
     EXPECT_FALSE(text.isValid());
-    EXPECT_THAT(printed.take(),
-                ElementsAre("AUDIO: cannot load Audio/missing.wav: cannot read " +
-                                (folder.path() / "Audio/missing.wav").string(),
-                            "AUDIO: cannot load Audio/notes.txt: not a WAV or MP3 file"));
+    EXPECT_THAT(printed.take(), ElementsAre("AUDIO: cannot load Audio/missing.wav: cannot read " +
+                                                (folder.path() / "Audio/missing.wav").string(),
+                                            "AUDIO: cannot load Audio/notes.txt: not a WAV or MP3 file"));
 
     mixer.play(missing, 2);
     EXPECT_THAT(printed.lines(), ElementsAre("AUDIO: no sound to play on channel 2"));
@@ -190,16 +190,16 @@ TEST_F(MixerTest, RecordsEveryCallAndReportsEachChannel) {
 
     std::vector<std::string> texts;
     for (const MixerCall& call : mixer.calls()) texts.push_back(call.text());
-    EXPECT_THAT(texts, ElementsAre("load Audio/music.wav", "play 7 Audio/music.wav forever", "volume 7 0.5", "pause 7",
-                                   "resume 7", "volume 7 0", "load Audio/beep.wav", "play 10 Audio/beep.wav once",
-                                   "stop 10"));
+    EXPECT_THAT(texts,
+                ElementsAre("load Audio/music.wav", "play 7 Audio/music.wav forever", "volume 7 0.5", "pause 7",
+                            "resume 7", "volume 7 0", "load Audio/beep.wav", "play 10 Audio/beep.wav once", "stop 10"));
     EXPECT_EQ(mixer.callsOn(7).size(), 5u);
     EXPECT_EQ(mixer.reportText(),
               "channel 7 playing Audio/music.wav forever volume 0\n"
               "channel 10 stopped Audio/beep.wav once volume 1\n");
     // The output got the same story, in channel terms.
-    EXPECT_THAT(seen, ElementsAre("load 1", "play 1 on 7 forever", "volume 7 50%", "pause 7", "resume 7",
-                                  "volume 7 0%", "load 2", "play 2 on 10 once", "stop 10"));
+    EXPECT_THAT(seen, ElementsAre("load 1", "play 1 on 7 forever", "volume 7 50%", "pause 7", "resume 7", "volume 7 0%",
+                                  "load 2", "play 2 on 10 once", "stop 10"));
 }
 
 }  // namespace

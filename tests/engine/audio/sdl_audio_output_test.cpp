@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/audio/sdl_audio_output.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 
 #include "engine/audio/mixer.h"
-#include "engine/audio/sdl_audio_output.h"
 #include "engine/core/log.h"
 
 namespace engine {

@@ -1,17 +1,18 @@
+#include "engine/audio/sound_length.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/sound_length.h"
 #include "wav_bytes.h"
 
 namespace engine {
 namespace {
 
-using testing::WavShape;
 using testing::wavBytes;
+using testing::WavShape;
 
 std::string dataFile(const std::string& name) {
     std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / name, std::ios::binary);
@@ -41,8 +42,8 @@ TEST(SoundLength, WalksMp3Frames) {
         const char* file;
         double toleranceMs;
     } cases[] = {
-        {"info_id3.mp3", 1},   // ID3v2 tag, CBR MPEG-1 with an Info/LAME header naming delay and padding
-        {"vbr.mp3", 1},        // VBR with a Xing/LAME header
+        {"info_id3.mp3", 1},  // ID3v2 tag, CBR MPEG-1 with an Info/LAME header naming delay and padding
+        {"vbr.mp3", 1},       // VBR with a Xing/LAME header
         // MPEG-2 at 16 kHz without any header: the encoder's delay and
         // padding (about a frame and a half) are part of what plays.
         {"plain16k.mp3", 110},

@@ -10,7 +10,7 @@ struct WavShape {
     int channels = 1;
     int bitsPerSample = 16;
     double lengthMs = 500;
-    std::string chunkBeforeData;  ///< an extra chunk body (odd sizes get their pad byte)
+    std::string chunkBeforeData;     ///< an extra chunk body (odd sizes get their pad byte)
     bool overstateDataSize = false;  ///< as a writer that never went back to fix the header
 };
 
@@ -30,11 +30,12 @@ inline std::string wavBytes(const WavShape& shape) {
             littleEndian(shape.sampleRate, 4) + littleEndian(shape.sampleRate * blockAlign, 4) +
             littleEndian(blockAlign, 2) + littleEndian(shape.bitsPerSample, 2);
     if (!shape.chunkBeforeData.empty()) {
-        body += "LIST" + littleEndian(static_cast<std::uint32_t>(shape.chunkBeforeData.size()), 4) +
-                shape.chunkBeforeData;
+        body +=
+            "LIST" + littleEndian(static_cast<std::uint32_t>(shape.chunkBeforeData.size()), 4) + shape.chunkBeforeData;
         if (shape.chunkBeforeData.size() % 2) body += '\0';
     }
-    body += "data" + littleEndian(shape.overstateDataSize ? 0xFFFFFFFFu : static_cast<std::uint32_t>(samples.size()), 4) +
+    body += "data" +
+            littleEndian(shape.overstateDataSize ? 0xFFFFFFFFu : static_cast<std::uint32_t>(samples.size()), 4) +
             samples;
     return "RIFF" + littleEndian(static_cast<std::uint32_t>(body.size()), 4) + body;
 }

@@ -145,7 +145,7 @@ TEST(FrameListenersTest, AddAndRemoveWhileDispatching) {
     ListenerId second;
     frames.add([&](double) {
         calls.push_back("first");
-        frames.remove(second);                             // removed before its turn: not called
+        frames.remove(second);                                // removed before its turn: not called
         frames.add([&](double) { calls.push_back("new"); });  // first runs next frame
     });
     second = frames.add([&](double) { calls.push_back("second"); });

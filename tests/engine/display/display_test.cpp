@@ -157,9 +157,9 @@ TEST(ZoomEvenTest, FillsTheWindowAndCropsTheOverflow) {
         double scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {{480, 640}, 0.5, 0, 0},        // same shape
+        {{480, 640}, 0.5, 0, 0},                                            // same shape
         {{1000, 1280}, 1000.0 / 960, 0, (1280 - 1280 * 1000.0 / 960) / 2},  // wider: top and bottom cropped
-        {{960, 1600}, 1.25, (960 - 1200) / 2.0, 0},  // taller: sides cropped
+        {{960, 1600}, 1.25, (960 - 1200) / 2.0, 0},                         // taller: sides cropped
     };
     for (const Case& c : cases) {
         const ZoomEven z = zoomEven({960, 1280}, c.window);

@@ -1,9 +1,10 @@
+#include "engine/net/curl_http_client.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "engine/net/curl_http_client.h"
 #include "local_http_server.h"
 
 namespace engine {
@@ -89,7 +90,8 @@ TEST_F(CurlHttpClientTest, TimeoutEndsARequestThatIsNeverAnswered) {
     const HttpOptions shortWait{.connectTimeoutMs = 1000, .totalTimeoutMs = 200};
     const auto start = std::chrono::steady_clock::now();
     std::optional<HttpResponse> response;
-    client.get(server.url("/silent"), [&](const HttpResponse& r) { response = r; }, shortWait);
+    client.get(
+        server.url("/silent"), [&](const HttpResponse& r) { response = r; }, shortWait);
     ASSERT_TRUE(pollUntil(client, [&] { return response.has_value(); }));
     EXPECT_TRUE(response->isError);
     EXPECT_NE(response->errorMessage.find("timed out"), std::string::npos) << response->errorMessage;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/net/fake_http_client.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -9,7 +9,8 @@ TEST(FakeHttpClient, RecordsUrlsAndDeliversAnswersAtTheNextPoll) {
     FakeHttpClient http;
     std::vector<std::string> got;
     http.get("http://a/1", [&](const HttpResponse& r) { got.push_back("1:" + std::to_string(r.status) + r.body); });
-    http.get("http://a/2", [&](const HttpResponse& r) { got.push_back(r.isError ? "2:error " + r.errorMessage : "2"); });
+    http.get("http://a/2",
+             [&](const HttpResponse& r) { got.push_back(r.isError ? "2:error " + r.errorMessage : "2"); });
     http.get("http://a/1", [&](const HttpResponse& r) { got.push_back("1 again:" + r.body); });
     EXPECT_EQ(http.pendingUrls(), (std::vector<std::string>{"http://a/1", "http://a/2", "http://a/1"}));
 

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr CircleBodyOptions BALL{.radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5,
-                                 .fixedRotation = true, .linearDamping = 10};
+constexpr CircleBodyOptions BALL{
+    .radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5, .fixedRotation = true, .linearDamping = 10};
 
 struct DragFingersTest : ::testing::Test {
     std::unique_ptr<App> app = testing::makeTestApp();

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr CircleBodyOptions FRUIT{.radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5,
-                                  .fixedRotation = true, .linearDamping = 10};
+constexpr CircleBodyOptions FRUIT{
+    .radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5, .fixedRotation = true, .linearDamping = 10};
 
 struct PhysicsTest : ::testing::Test {
     std::unique_ptr<App> app = testing::makeTestApp();
@@ -99,7 +99,8 @@ TEST(PhysicsDeterminismTest, SameInputsGiveTheSamePositions) {
             ids.push_back(world.addCircle(c, FRUIT));
         }
         auto first = circles[0];
-        first->setTouchHandler([&, first](const TouchEvent& e) { return world.drag(ids[0], e, app->touches(), first); });
+        first->setTouchHandler(
+            [&, first](const TouchEvent& e) { return world.drag(ids[0], e, app->touches(), first); });
         app->touch(TouchPhase::Began, 1, {100, 100});
         for (int f = 0; f < 60; ++f) {
             app->runFrame();

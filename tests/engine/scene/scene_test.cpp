@@ -26,7 +26,10 @@ TEST(SceneManagerTest, CreatesOnceEntersAndExitsOnEverySwitch) {
     std::vector<std::string> calls;
     SceneManager scenes;
     int made = 0;
-    scenes.add("A", [&] { ++made; return std::make_unique<Recorder>("A", calls); });
+    scenes.add("A", [&] {
+        ++made;
+        return std::make_unique<Recorder>("A", calls);
+    });
     scenes.add("B", [&] { return std::make_unique<Recorder>("B", calls); });
     scenes.gotoScene("A");
     scenes.gotoScene("B", {{"data", 2}});
@@ -60,8 +63,8 @@ TEST(SceneManagerTest, ASwitchAskedForDuringEnterHappensRightAfterIt) {
     scenes.add("Home", [&] { return std::make_unique<Recorder>("Home", calls); });
     scenes.gotoScene("Bounce");
     EXPECT_EQ(scenes.current(), "Home");
-    EXPECT_EQ(calls, (std::vector<std::string>{"Bounce.create", "Bounce.enter", "Bounce.exit", "Home.create",
-                                               "Home.enter"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Bounce.create", "Bounce.enter", "Bounce.exit", "Home.create", "Home.enter"}));
 }
 
 }  // namespace

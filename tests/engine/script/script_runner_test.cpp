@@ -37,9 +37,8 @@ public:
         label->color = {0.1f, 0.2f, 0.5f, 1};
         label->x = 480;
         label->y = 100;
-        auto go = app_.newButton(group_.get(), {"pic/button.png", "pic/over.png", {}, [this] {
-                                                    app_.scenes().gotoScene("Second");
-                                                }});
+        auto go = app_.newButton(group_.get(),
+                                 {"pic/button.png", "pic/over.png", {}, [this] { app_.scenes().gotoScene("Second"); }});
         go->setTag("img_go_btn");
         go->x = 480;
         go->y = 640;
@@ -105,62 +104,65 @@ struct ScriptRunnerTest : ::testing::Test {
 
 TEST_F(ScriptRunnerTest, WalksAScreenAndPassesWhatHolds) {
     int code = -1;
-    const auto out = run({
-                             "# a comment line",
-                             "goto First data=3",
-                             "expect scene First",
-                             "expect lbl_title text Level 3",
-                             "expect img_bg image pic/red.png",
-                             "expect @pic/red.png at 100 200",
-                             "expect img_go_btn_over hidden",
-                             "expect img_nothing absent",
-                             "wait 1000",
-                             "expect printed a second went by",
-                             "press img_go_btn",
-                             "expect img_go_btn_over visible",
-                             "release img_go_btn_over",
-                             "expect scene Second",
-                             "expect img_bg absent",
-                             "expect img_dot at 300 300",
-                         },
-                         code);
+    const auto out = run(
+        {
+            "# a comment line",
+            "goto First data=3",
+            "expect scene First",
+            "expect lbl_title text Level 3",
+            "expect img_bg image pic/red.png",
+            "expect @pic/red.png at 100 200",
+            "expect img_go_btn_over hidden",
+            "expect img_nothing absent",
+            "wait 1000",
+            "expect printed a second went by",
+            "press img_go_btn",
+            "expect img_go_btn_over visible",
+            "release img_go_btn_over",
+            "expect scene Second",
+            "expect img_bg absent",
+            "expect img_dot at 300 300",
+        },
+        code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out.back(), "11 passed, 0 failed") << ::testing::PrintToString(out);
 }
 
 TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
     int code = -1;
-    const auto out = run({
-                             "goto First",
-                             "expect scene Second",
-                             "tap img_missing",
-                             "wait 1500",
-                             "expect printed a second went by",
-                             "expect printed a second went by",  // printed once only
-                             "key m",
-                             "expect channel 7 volume 0.5",
-                             "expect channel 7 playing",
-                             "wait 300",
-                             "expect channel 10 stopped",
-                             "expect channel 7 paused",
-                             "expect opened none",
-                             "key o",
-                             "expect opened https://example.org/rate",
-                             "expect opened https://example.org/rate",
-                             "key back",
-                             "expect alert Leave?",
-                             "alert 2",
-                             "expect alert none",
-                             "flap wings",
-                         },
-                         code);
+    const auto out = run(
+        {
+            "goto First",
+            "expect scene Second",
+            "tap img_missing",
+            "wait 1500",
+            "expect printed a second went by",
+            "expect printed a second went by",  // printed once only
+            "key m",
+            "expect channel 7 volume 0.5",
+            "expect channel 7 playing",
+            "wait 300",
+            "expect channel 10 stopped",
+            "expect channel 7 paused",
+            "expect opened none",
+            "key o",
+            "expect opened https://example.org/rate",
+            "expect opened https://example.org/rate",
+            "key back",
+            "expect alert Leave?",
+            "alert 2",
+            "expect alert none",
+            "flap wings",
+        },
+        code);
     EXPECT_EQ(code, 1);
     EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 2: expected scene Second, but it is 'First'"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 3: no shown object 'img_missing' to tap"), out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(),
-                        "FAIL line 6: expected the line 'a second went by' to have been printed"),
+    EXPECT_NE(
+        std::find(out.begin(), out.end(), "FAIL line 6: expected the line 'a second went by' to have been printed"),
+        out.end());
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 12: expected channel 7 paused, but it is playing"),
               out.end());
-    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 12: expected channel 7 paused, but it is playing"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(),
                         "FAIL line 16: expected 'https://example.org/rate' to have been opened, but nothing was"),
               out.end());

@@ -1,9 +1,10 @@
+#include "engine/system/system_options.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/system/preferences.h"
-#include "engine/system/system_options.h"
 
 namespace engine {
 namespace {
@@ -12,9 +13,9 @@ using ::testing::ElementsAre;
 using Args = std::vector<std::string>;
 
 TEST(SystemOptions, TakesItsOwnOptionsAndLeavesTheRest) {
-    Args args{"fruitbears", "--platform", "iPhone OS", "--headless", "--model", "iPad", "--env", "simulator",
-              "--script", "walk.txt", "--device-id", "abc", "--documents", "/tmp/d", "--resources", "res",
-              "--seed", "7"};
+    Args args{"fruitbears",  "--platform", "iPhone OS",   "--headless", "--model",     "iPad",
+              "--env",       "simulator",  "--script",    "walk.txt",   "--device-id", "abc",
+              "--documents", "/tmp/d",     "--resources", "res",        "--seed",      "7"};
     const SystemOptions options = parseSystemOptions(args);
     EXPECT_THAT(args, ElementsAre("fruitbears", "--headless", "--script", "walk.txt", "--seed", "7"));
     EXPECT_EQ(options.platformName, "iPhone OS");

@@ -1,8 +1,9 @@
+#include "engine/system/system.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
-#include "engine/system/system.h"
 #include "temp_folder.h"
 
 namespace engine {

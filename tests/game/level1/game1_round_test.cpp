@@ -176,8 +176,8 @@ TEST(Game1Fingers, TwoPlayersDragAtOnceAndAPointEndsTheOtherDrag) {
     run->downOn(1, leftFruit);
     run->downOn(2, rightFruit);
     // Both come out of the tree at once, each by the lane on its side.
-    run->moveTogether({{1, {run->slot(leftFruit).position().x, 0.18 * H}},
-                       {2, {run->slot(rightFruit).position().x, 0.18 * H}}});
+    run->moveTogether(
+        {{1, {run->slot(leftFruit).position().x, 0.18 * H}}, {2, {run->slot(rightFruit).position().x, 0.18 * H}}});
     for (double y : {0.18 * H, 0.64 * H}) run->moveTogether({{1, {0.04 * W, y}}, {2, {0.96 * W, y}}});
     run->moveTogether({{1, aboveBasket(Side::Left)}, {2, aboveBasket(Side::Right)}});
     // A palm on the left fruit neither takes it nor drops it.

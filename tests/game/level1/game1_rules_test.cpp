@@ -1,8 +1,8 @@
 // What a basket must hold to score, and where its area ends.
 
-#include <gtest/gtest.h>
-
 #include "game/scene/game1_rules.h"
+
+#include <gtest/gtest.h>
 
 namespace game::game1 {
 namespace {

@@ -23,9 +23,7 @@ namespace game::testing {
 inline engine::Point intoBasket(Side side, double dx = 0) {
     return {(side == Side::Left ? 0.222 * W : 0.757 * W) + dx, 0.775 * H};
 }
-inline engine::Point aboveBasket(Side side, double dx = 0) {
-    return {intoBasket(side, dx).x, 0.64 * H};
-}
+inline engine::Point aboveBasket(Side side, double dx = 0) { return {intoBasket(side, dx).x, 0.64 * H}; }
 
 class Level1Run : public LevelRun<Game1Scene> {
 public:
@@ -82,8 +80,8 @@ public:
         });
     }
     int basketCount(Side side) {
-        return int(slotsWhere([&](const FruitSlot& s) { return game1::basketArea(side).contains(s.position()); })
-                       .size());
+        return int(
+            slotsWhere([&](const FruitSlot& s) { return game1::basketArea(side).contains(s.position()); }).size());
     }
 
     // Fingers. A finger goes down on a fruit, moves in a straight line over

@@ -144,7 +144,6 @@ TEST(Game3Computer, WithSixThinkTicksTheRobotPressesSixAndAHalfSecondsAfterLandi
     FAIL() << "no seed drew six think ticks";
 }
 
-
 // Plays SceneAI.Game3_L: the player answers its first question late, and
 // its second when the clock shows `answerAtClock` (0: at once). Returns the
 // robot's think ticks for the second landing on it, or 0 if play went

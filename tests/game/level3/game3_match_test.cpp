@@ -111,8 +111,8 @@ TEST(Game3Match, ATrueAnswerThrowsWithThePosesSwappedOnTimeAndTheClockStillUntil
     EXPECT_FALSE(run.exists("img_l_fruit"));
     EXPECT_FALSE(run.exists("img_c_arrow"));
     EXPECT_EQ(run.plays(channel::BOMB), 0) << "the false second touch was ignored";
-    EXPECT_TRUE(run.shown("l_hand_animation1") && std::static_pointer_cast<engine::Sprite>(
-                                                      run.shown("l_hand_animation1"))->isPlaying());
+    EXPECT_TRUE(run.shown("l_hand_animation1") &&
+                std::static_pointer_cast<engine::Sprite>(run.shown("l_hand_animation1"))->isPlaying());
 
     // The throw is no time to pause.
     EXPECT_FALSE(run.tap("img_c_stop"));

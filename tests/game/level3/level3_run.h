@@ -45,8 +45,9 @@ public:
     std::string answerTag(Side side, bool right) {
         using level3::Category;
         const level3::Question& q = scene().question();
-        for (auto [category, thing] : {std::pair{Category::Number, "number_btn"}, std::pair{Category::Fruit, "fruit_btn"},
-                                       std::pair{Category::Colour, "colour_btn"}})
+        for (auto [category, thing] :
+             {std::pair{Category::Number, "number_btn"}, std::pair{Category::Fruit, "fruit_btn"},
+              std::pair{Category::Colour, "colour_btn"}})
             if (level3::isTrue(q, category) == right) return sideTag(side, thing);
         return "";
     }

@@ -54,8 +54,8 @@ TEST(Game3Question, TomatoAndAppleShareTheRedButtonAndAnOrangeFruitIsNotTheOrang
     EXPECT_EQ(colourButtonImage(1), "Pic/Game3/red_btn.png");
     // Two oranges with the number true: the colour button showing the
     // apple's red is false, the one showing the orange's orange is true.
-    level3::Question q{.count = 2, .fruit = 4, .category = Category::Number, .shownNumber = 2, .shownFruit = 1,
-                       .shownColour = 1};
+    level3::Question q{
+        .count = 2, .fruit = 4, .category = Category::Number, .shownNumber = 2, .shownFruit = 1, .shownColour = 1};
     EXPECT_FALSE(level3::isTrue(q, Category::Colour));
     q.shownColour = 4;
     EXPECT_TRUE(level3::isTrue(q, Category::Colour));

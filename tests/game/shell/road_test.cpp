@@ -64,7 +64,8 @@ TEST(ShellRoadTest, CardsStartTheirLevelsAndInfoKeepsTheLevel) {
         run.script({std::string("tap ") + c.card, "tap img_info_btn", "key back"});
         EXPECT_EQ(run.app->scenes().current(), "Scene.Person") << c.card;
         // The level came back: level 1 shows its notice, the others do not.
-        const auto printed = run.script({c.level == 1 ? "expect img_game1_word visible" : "expect img_game1_word hidden"});
+        const auto printed =
+            run.script({c.level == 1 ? "expect img_game1_word visible" : "expect img_game1_word hidden"});
         EXPECT_EQ(run.failed, 0) << c.card << ::testing::PrintToString(printed);
     }
 }
@@ -88,7 +89,8 @@ TEST(ShellRoadTest, GoRoutesByTheChosenBearsAndSilencesTheMenuMusic) {
         GameRun run;
         for (const char* name : {"Scene.Game1", "Scene.Game2", "Scene.Game3", "SceneAI.Game2_L", "SceneAI.Game2_R",
                                  "SceneAI.Game3_L", "SceneAI.Game3_R"})
-            if (!run.app->scenes().has(name)) run.app->scenes().add(name, [] { return std::make_unique<Placeholder>(); });
+            if (!run.app->scenes().has(name))
+                run.app->scenes().add(name, [] { return std::make_unique<Placeholder>(); });
         run.start();
         std::vector<std::string> lines = {"tap img_start_btn", std::string("tap ") + c.card};
         for (const char* bear : c.bears) lines.push_back(std::string("tap ") + bear);
@@ -117,9 +119,9 @@ TEST(ShellRoadTest, ChoosingAndUnchoosingMovesTheBackButton) {
                                   "expect img_back_btn at 480 1062.4",
                               });
     // Level 1 is locked: touching a bear changes nothing and plays nothing.
-    EXPECT_SCRIPT_PASSES(run, {"goto Scene.Person data=1", "tap img_l_bear", "expect img_l_bear visible",
-                               "expect channel 11 stopped", "expect img_go_btn visible",
-                               "expect img_back_btn at 360 1062.4"});
+    EXPECT_SCRIPT_PASSES(
+        run, {"goto Scene.Person data=1", "tap img_l_bear", "expect img_l_bear visible", "expect channel 11 stopped",
+              "expect img_go_btn visible", "expect img_back_btn at 360 1062.4"});
 }
 
 TEST(ShellRoadTest, MultitouchIsOffOnEveryMenuScreenAndInfoLeavesIt) {
@@ -141,8 +143,8 @@ TEST(ShellRoadTest, StartUpRunsOncePerRunAndTheLaunchCountRisesEachRun) {
         GameRun run({.documents = documents});
         run.start();
         EXPECT_EQ(lib::pemlo::AppInfo::launchTimes(), launch);
-        EXPECT_SCRIPT_PASSES(run, {"tap img_start_btn", "key back", "expect scene Scene.Welcome", "tap img_start_btn",
-                                   "key back"});
+        EXPECT_SCRIPT_PASSES(
+            run, {"tap img_start_btn", "key back", "expect scene Scene.Welcome", "tap img_start_btn", "key back"});
         EXPECT_EQ(lib::pemlo::AppInfo::launchTimes(), launch);
         // The music was started once and never again.
         int plays = 0;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/find.h"
-#include "game_fixture.h"
 #include "game/pemlo_utils.h"
+#include "game_fixture.h"
 #include "lib/pemlo/appInfo/app_info.h"
 
 namespace game {
@@ -125,8 +125,9 @@ TEST(NoticeTest, ANoticeThatArrivesAfterTheFirstVisitWaitsForTheNextRun) {
     GameRun run;
     run.start();
     run.script({"tap img_start_btn"});
-    run.http->answer(run.http->pendingUrls()[0], 200,
-                     R"({"error":"","q":12,"uid":34,"notifyData":{"id":5,"message":"Late","url":"https://example.org"}})");
+    run.http->answer(
+        run.http->pendingUrls()[0], 200,
+        R"({"error":"","q":12,"uid":34,"notifyData":{"id":5,"message":"Late","url":"https://example.org"}})");
     run.app->runFrame();
     EXPECT_SCRIPT_PASSES(run, {"key back", "tap img_start_btn", "expect alert none"});
 }

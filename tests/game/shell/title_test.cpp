@@ -30,7 +30,7 @@ TEST(TitleTest, TheOpeningTimelineBringsEachCharacterOnItsTick) {
                                   "expect img_peek_r_bear at 816 998.4",
                                   "wait 2400",  // tick 74: the start button hides and shrinks
                                   "expect img_start_btn hidden",
-                                  "wait 600",   // tick 75 and 500 ms on
+                                  "wait 600",  // tick 75 and 500 ms on
                                   "expect img_start_btn visible",
                                   "expect img_peek_b_bear at 144 1024",
                                   "expect img_peek_r_bear at 816 1024",

@@ -30,7 +30,8 @@ TEST(WidgetsDemoTest, TheScriptedWalkThroughPassesAndLeavesAScreenshot) {
 
     // The script stands beside this suite, two folders up from the engine's test data.
     auto lines = scriptLines(
-        (std::filesystem::path(FRUITBEARS_TEST_DATA) / ".." / ".." / "lib" / "scripts" / "widgets_demo.script").string());
+        (std::filesystem::path(FRUITBEARS_TEST_DATA) / ".." / ".." / "lib" / "scripts" / "widgets_demo.script")
+            .string());
     ASSERT_GT(lines.size(), 10u);
     const auto shot = (std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "widgets_demo.png").string();
     lines.push_back("screenshot " + shot);

@@ -25,8 +25,9 @@ TEST_F(DisplayTreeTest, ParentIsTheStageUntilInsertedAndNoneOnceRemoved) {
     EXPECT_EQ(img->factoryObject()->parent(), group->group().get());
 
     std::vector<DisplayObjectContainer*> removedFrom;
-    img->addEventListener(DisplayObjectEvent::REMOVED, events::listenerOf<DisplayObjectEvent>(
-                                                           [&](DisplayObjectEvent& e) { removedFrom.push_back(e.container); }));
+    img->addEventListener(
+        DisplayObjectEvent::REMOVED,
+        events::listenerOf<DisplayObjectEvent>([&](DisplayObjectEvent& e) { removedFrom.push_back(e.container); }));
     img->removeSelf();
     img->removeSelf();  // the second time does nothing
     EXPECT_EQ(removedFrom, (std::vector<DisplayObjectContainer*>{group.get()}));
@@ -71,7 +72,8 @@ TEST_F(DisplayTreeTest, RemovingAContainerRemovesItsChildrenFirst) {
     outer->insert(inner);
     std::vector<std::string> order;
     a->addEventListener(DisplayObjectEvent::REMOVED, events::makeListener([&](Event&) { order.push_back("a"); }));
-    inner->addEventListener(DisplayObjectEvent::REMOVED, events::makeListener([&](Event&) { order.push_back("inner"); }));
+    inner->addEventListener(DisplayObjectEvent::REMOVED,
+                            events::makeListener([&](Event&) { order.push_back("inner"); }));
     outer->removeSelf();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "inner"}));
     EXPECT_TRUE(a->isRemoved());
@@ -84,9 +86,9 @@ TEST_F(DisplayTreeTest, ToFrontAndToBackTellFirstThenMove) {
     group->insert(b);
     std::vector<std::string> heard;
     a->addEventListener(Event::TO_FRONT, events::makeListener([&](Event& e) {
-        heard.push_back(e.name);
-        EXPECT_EQ(group->group()->children().back(), b->factoryObject());  // not moved yet
-    }));
+                            heard.push_back(e.name);
+                            EXPECT_EQ(group->group()->children().back(), b->factoryObject());  // not moved yet
+                        }));
     a->toFront();
     EXPECT_EQ(group->group()->children().back(), a->factoryObject());
     a->addEventListener(Event::TO_BACK, events::makeListener([&](Event& e) { heard.push_back(e.name); }));
@@ -100,11 +102,13 @@ TEST_F(DisplayTreeTest, AMissingChildPrintsAndAGroupTakesPlainEngineObjects) {
     engine::log::Capture capture;
     group->insert(nullptr);
     group->insertAt(1, nullptr);
-    EXPECT_EQ(capture.lines(),
-              (std::vector<std::string>{
-                  "ERROR: Bad argument #1 to function 'insert' (expect: DisplayObject, got: nil) on " + group->text() + " .",
-                  "ERROR: Bad argument #2 to function 'insertAt' (expect: DisplayObject, got: nil) on " + group->text() + " .",
-              }));
+    EXPECT_EQ(
+        capture.lines(),
+        (std::vector<std::string>{
+            "ERROR: Bad argument #1 to function 'insert' (expect: DisplayObject, got: nil) on " + group->text() + " .",
+            "ERROR: Bad argument #2 to function 'insertAt' (expect: DisplayObject, got: nil) on " + group->text() +
+                " .",
+        }));
     auto rect = app->display().newRect(nullptr, 10, 10);
     group->factoryInsert(rect);
     EXPECT_EQ(rect->parent(), group->group().get());

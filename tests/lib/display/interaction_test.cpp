@@ -16,9 +16,8 @@ using events::TouchEvent;
 struct InteractionTest : testing::StageTest {
     std::vector<std::string> heard;
     events::Listener noteTouch(const std::string& who) {
-        return events::listenerOf<TouchEvent>([this, who](TouchEvent& e) {
-            heard.push_back(who + ":" + e.name + ":" + e.phase);
-        });
+        return events::listenerOf<TouchEvent>(
+            [this, who](TouchEvent& e) { heard.push_back(who + ":" + e.name + ":" + e.phase); });
     }
 };
 
@@ -120,8 +119,9 @@ TEST_F(InteractionTest, TheFocusHolderGetsEveryFingerAndOnlyInteractiveObjectsCa
     auto label = TextObject::create(*stage, "not interactive");
     engine::log::Capture capture;
     stage->setFocus(label);
-    EXPECT_EQ(capture.lines(), (std::vector<std::string>{
-                                   "ERROR: Setting property 'stage.focus' failed. Value should be an 'InteractiveObject'."}));
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{
+                  "ERROR: Setting property 'stage.focus' failed. Value should be an 'InteractiveObject'."}));
     EXPECT_EQ(stage->focus(), a);
     a->removeSelf();
     EXPECT_EQ(stage->focus(), nullptr);

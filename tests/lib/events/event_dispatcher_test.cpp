@@ -38,9 +38,9 @@ TEST(EventDispatcherTest, AGivenTargetStaysAndAListenerRemovedMidDispatchIsSkipp
     int laterCalls = 0;
     Listener later = makeListener([&](Event&) { ++laterCalls; });
     a->addEventListener(Event::UPDATED, makeListener([&](Event& e) {
-        EXPECT_EQ(e.target, b.get());
-        a->removeEventListener(Event::UPDATED, later);
-    }));
+                            EXPECT_EQ(e.target, b.get());
+                            a->removeEventListener(Event::UPDATED, later);
+                        }));
     a->addEventListener(Event::UPDATED, later);
     Event e(Event::UPDATED);
     e.target = b.get();
@@ -65,7 +65,8 @@ TEST(EventDispatcherTest, TypedListenersAndAMissingListener) {
 
 TEST(EventTest, ToEventCopiesTheFieldsOfATable) {
     TouchEvent e(TouchEvent::TOUCH);
-    Event& same = Event::toEvent({{"phase", "moved"}, {"x", 5}, {"yStart", 7}, {"id", 3}, {"numTaps", 2}, {"extra", 1}}, e);
+    Event& same =
+        Event::toEvent({{"phase", "moved"}, {"x", 5}, {"yStart", 7}, {"id", 3}, {"numTaps", 2}, {"extra", 1}}, e);
     EXPECT_EQ(&same, &e);
     EXPECT_EQ(e.phase, "moved");
     EXPECT_EQ(e.x, 5);

@@ -43,9 +43,10 @@ TEST(RectAreaTest, EdgesAreWorkedOutAndCountAsInside) {
 TEST(LinearEquationTest, AngleInEveryQuadrantAndOnTheAxes) {
     const struct {
         double x2, y2, angle;
-    } cases[] = {{1, 0, 0}, {1, 1, 45}, {0, 5, 90}, {-1, 1, 135}, {-1, 0, 180},
+    } cases[] = {{1, 0, 0},     {1, 1, 45},   {0, 5, 90},   {-1, 1, 135}, {-1, 0, 180},
                  {-1, -1, 225}, {0, -5, 270}, {1, -1, 315}, {0, 0, 0}};
-    for (const auto& c : cases) EXPECT_NEAR(LinearEquation(0, 0, c.x2, c.y2).getAngle(), c.angle, 1e-9) << c.x2 << "," << c.y2;
+    for (const auto& c : cases)
+        EXPECT_NEAR(LinearEquation(0, 0, c.x2, c.y2).getAngle(), c.angle, 1e-9) << c.x2 << "," << c.y2;
     EXPECT_NEAR(LinearEquation(5, 5, 4, 6).getAngle(), 135, 1e-9);  // from any start
 }
 
@@ -62,7 +63,8 @@ TEST(LinearEquationTest, CoefficientsAndDistance) {
 TEST(MathToolTest, SubtractRotationTakesTheShortWay) {
     const struct {
         double a, b, turn;
-    } cases[] = {{10, 350, 20}, {350, 10, -20}, {190, 0, -170}, {0, 190, 170}, {90, 0, 90}, {180, 0, 180}, {720, 10, -10}};
+    } cases[] = {{10, 350, 20}, {350, 10, -20}, {190, 0, -170}, {0, 190, 170},
+                 {90, 0, 90},   {180, 0, 180},  {720, 10, -10}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(MathTool::subtractRotation(c.a, c.b), c.turn) << c.a << "-" << c.b;
     EXPECT_DOUBLE_EQ(MathTool::radiansToAngle(MathTool::angleToRadians(33)), 33);
     EXPECT_DOUBLE_EQ(MathTool::getDistance(1, 1, 4, 5), 5);
@@ -91,7 +93,8 @@ TEST(PolygonAreaTest, TooFewPointsOrAnOriginOutsideIsInvalid) {
     EXPECT_FALSE(off.pointInside({1.5, 1.2}));
     EXPECT_EQ(capture.lines(),
               (std::vector<std::string>{
-                  "WARNING: Calling 'new()' on " + line.text() + " failed. Require more then 3 points to creat a polygonArea.",
+                  "WARNING: Calling 'new()' on " + line.text() +
+                      " failed. Require more then 3 points to creat a polygonArea.",
                   "WARNING: Calling 'new()' on " + off.text() + " failed. (0,0) is not within polygonArea.",
               }));
     EXPECT_TRUE(line.text().starts_with("[object PolygonArea ("));

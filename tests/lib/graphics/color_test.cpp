@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "lib/graphics/color.h"
+
+#include <gtest/gtest.h>
 
 namespace lib::graphics {
 namespace {

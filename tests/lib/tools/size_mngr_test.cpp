@@ -56,11 +56,13 @@ TEST_F(SizeMngrTest, UnknownModesPrintAndChangeNothing) {
     SizeMngr::align({0, 0, 10, 10}, *picture, "middle");
     EXPECT_EQ(picture->xScale(), 1);
     EXPECT_EQ(picture->x(), 0);
-    EXPECT_EQ(capture.lines(),
-              (std::vector<std::string>{
-                  "ERROR: Bad argument #4 to function 'fitArea' (expect: fitMode, got: fitAll) on [class SizeMngr (SizeMngr)] .",
-                  "ERROR: Bad argument #3 to function 'align' (expect: hAlign, got: middle) on [class SizeMngr (SizeMngr)] .",
-              }));
+    EXPECT_EQ(
+        capture.lines(),
+        (std::vector<std::string>{
+            "ERROR: Bad argument #4 to function 'fitArea' (expect: fitMode, got: fitAll) on [class SizeMngr "
+            "(SizeMngr)] .",
+            "ERROR: Bad argument #3 to function 'align' (expect: hAlign, got: middle) on [class SizeMngr (SizeMngr)] .",
+        }));
 }
 
 }  // namespace

@@ -12,8 +12,15 @@ TEST(WholeNumberTest, CutsTowardsZeroAndKeepsToTheRange) {
         double value;
         std::int64_t expected;
     } cases[] = {
-        {12.9, 12}, {-12.9, -12}, {0, 0}, {std::nan(""), 0}, {1e19, MAX}, {1e300, MAX}, {-1e300, MIN},
-        {std::numeric_limits<double>::infinity(), MAX}, {-std::numeric_limits<double>::infinity(), MIN},
+        {12.9, 12},
+        {-12.9, -12},
+        {0, 0},
+        {std::nan(""), 0},
+        {1e19, MAX},
+        {1e300, MAX},
+        {-1e300, MIN},
+        {std::numeric_limits<double>::infinity(), MAX},
+        {-std::numeric_limits<double>::infinity(), MIN},
     };
     for (const auto& c : cases) EXPECT_EQ(toWholeNumber(c.value), c.expected) << c.value;
 }

@@ -15,9 +15,10 @@ struct ButtonTest : testing::StageTest {
     void SetUp() override {
         for (auto name : {TouchEvent::PRESSED, TouchEvent::RELEASED})
             button->addEventListener(name, events::listenerOf<TouchEvent>([this](TouchEvent& e) {
-                heard.push_back(e.name + "@" + std::to_string(int(e.x)) + "," + std::to_string(int(e.y)) + " from " +
-                                std::to_string(int(e.xStart)));
-            }));
+                                         heard.push_back(e.name + "@" + std::to_string(int(e.x)) + "," +
+                                                         std::to_string(int(e.y)) + " from " +
+                                                         std::to_string(int(e.xStart)));
+                                     }));
     }
 };
 

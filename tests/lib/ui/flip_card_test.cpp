@@ -12,8 +12,8 @@ struct FlipCardTest : testing::StageTest {
     void SetUp() override {
         for (auto name : {events::Event::CHANGED, events::Event::COMPLETE})
             card->addEventListener(name, events::makeListener([this](events::Event& e) {
-                heard.push_back(e.name + "@" + std::to_string(frameCount));
-            }));
+                                       heard.push_back(e.name + "@" + std::to_string(frameCount));
+                                   }));
     }
     void runFlip(int maxFrames) {
         for (frameCount = 1; frameCount <= maxFrames && card->isFlipping(); ++frameCount) app->runFrame();
@@ -46,7 +46,7 @@ TEST_F(FlipCardTest, BothSidesStayCentredAndAFlipWhileFlippingDoesNothing) {
     EXPECT_NEAR(card->backDiv()->x() + 200 * b / 2, 100, 1e-9);
     runFlip(100);
     EXPECT_EQ(heard.back(), "complete@21");  // the first flip, finishing
-    card->flipToBack();  // the back shows already
+    card->flipToBack();                      // the back shows already
     EXPECT_FALSE(card->isFlipping());
     card->flipToFront();
     runFlip(100);

@@ -19,11 +19,13 @@ struct VirtualFingerTest : testing::StageTest {
     void SetUp() override {
         for (auto name : {TouchEvent::TOUCH, TouchEvent::TAP})
             target->addEventListener(name, events::listenerOf<TouchEvent>([this](TouchEvent& e) {
-                heard.push_back(e.name + ":" + e.phase + "@" + std::to_string(int(e.x)) + "," +
-                                std::to_string(int(e.y)) + "#" + std::to_string(int(app->clock().now() / 100)));
-                EXPECT_EQ(e.id, finger->id());
-            }));
-        finger->addEventListener(events::Event::COMPLETE, events::makeListener([this](events::Event&) { ++completes; }));
+                                         heard.push_back(e.name + ":" + e.phase + "@" + std::to_string(int(e.x)) + "," +
+                                                         std::to_string(int(e.y)) + "#" +
+                                                         std::to_string(int(app->clock().now() / 100)));
+                                         EXPECT_EQ(e.id, finger->id());
+                                     }));
+        finger->addEventListener(events::Event::COMPLETE,
+                                 events::makeListener([this](events::Event&) { ++completes; }));
     }
     std::vector<std::string> phases() const {
         std::vector<std::string> out;

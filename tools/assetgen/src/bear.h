@@ -13,18 +13,18 @@ enum class Mood { HAPPY, EXCITED, JOYFUL, SAD, CRY, DIZZY, WORRIED, SLY, THINKIN
 // Arm angles are in degrees: 0 hangs down, 90 points sideways and outwards,
 // 170 points up; negative angles reach across the belly.
 struct Pose {
-  double leftArm = 18;
-  double rightArm = 18;
-  double armLength = 56;
-  bool handsAt = false;  // reach the paws to the points below instead
-  double leftHandX = 0, leftHandY = 0, rightHandX = 0, rightHandY = 0;
-  bool pawsHidden = false;  // paws are drawn by a separate sprite
-  double leftFootLift = 0, rightFootLift = 0;
-  double faceShift = 0;  // moves the face sideways to turn the head
-  bool peek = false;     // tall body without legs, cut off at the bottom
-  bool crown = false;
-  bool soot = false;
-  bool tears = false;
+    double leftArm = 18;
+    double rightArm = 18;
+    double armLength = 56;
+    bool handsAt = false;  // reach the paws to the points below instead
+    double leftHandX = 0, leftHandY = 0, rightHandX = 0, rightHandY = 0;
+    bool pawsHidden = false;  // paws are drawn by a separate sprite
+    double leftFootLift = 0, rightFootLift = 0;
+    double faceShift = 0;  // moves the face sideways to turn the head
+    bool peek = false;     // tall body without legs, cut off at the bottom
+    bool crown = false;
+    bool soot = false;
+    bool tears = false;
 };
 
 /// The bear's main fur colour.

@@ -11,10 +11,10 @@
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
 struct Picture {
-  std::string path;  // relative to the asset folder, e.g. "Pic/Fruit/apple.png"
-  int width;
-  int height;
-  DrawFn draw;
+    std::string path;  // relative to the asset folder, e.g. "Pic/Fruit/apple.png"
+    int width;
+    int height;
+    DrawFn draw;
 };
 
 /// The pictures of the widget library's demo screen, under "Demo/".

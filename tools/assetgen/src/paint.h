@@ -5,7 +5,7 @@
 #include <cairo.h>
 
 struct Rgb {
-  double r, g, b;
+    double r, g, b;
 };
 
 /// Colour from a 0xRRGGBB literal.

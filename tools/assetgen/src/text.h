@@ -12,20 +12,20 @@
 enum class Lang { HANT, HANS, JA, EN };
 
 struct TextStyle {
-  double size = 48;        // font size in pixels
-  Rgb fill = WHITE;        // letter colour
-  Rgb stroke = INK;        // outline colour
-  double strokeWidth = 8;  // 0 for none
-  double maxWidth = 0;     // shrink (single line) or wrap width (multi-line); 0 = free
-  bool wrap = false;       // wrap at maxWidth instead of shrinking
-  bool leftAligned = false;
-  double lineSpacing = 1.0;
-  bool gradient = false;   // fill from `fill` at the top to `fill2` at the bottom
-  Rgb fill2 = WHITE;
-  double outerStroke = 0;  // extra halo drawn around the outline
-  Rgb outerColour = WHITE;
-  std::string family;      // font family; empty picks the language's font
-  bool bold = true;
+    double size = 48;        // font size in pixels
+    Rgb fill = WHITE;        // letter colour
+    Rgb stroke = INK;        // outline colour
+    double strokeWidth = 8;  // 0 for none
+    double maxWidth = 0;     // shrink (single line) or wrap width (multi-line); 0 = free
+    bool wrap = false;       // wrap at maxWidth instead of shrinking
+    bool leftAligned = false;
+    double lineSpacing = 1.0;
+    bool gradient = false;  // fill from `fill` at the top to `fill2` at the bottom
+    Rgb fill2 = WHITE;
+    double outerStroke = 0;  // extra halo drawn around the outline
+    Rgb outerColour = WHITE;
+    std::string family;  // font family; empty picks the language's font
+    bool bold = true;
 };
 
 /// Draws utf8 text centred on (cx, cy) in the font that suits the language.

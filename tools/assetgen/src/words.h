@@ -17,19 +17,19 @@ std::string langSuffix(Lang lang);
 std::string titleSuffix(Lang lang);
 
 enum class Phrase {
-  GAME_NAME,
-  CHOOSE_LEVEL,
-  CARD_PICKING,
-  CARD_QUIZ,
-  CARD_BOMB,
-  WHO_PLAYS,
-  TWO_PLAY,
-  TWO_PLAYER_NOTICE,
-  HOW_TO_PLAY,
-  HELP_PICKING,
-  HELP_QUIZ,
-  HELP_BOMB,
-  HELP_FRIENDS,
+    GAME_NAME,
+    CHOOSE_LEVEL,
+    CARD_PICKING,
+    CARD_QUIZ,
+    CARD_BOMB,
+    WHO_PLAYS,
+    TWO_PLAY,
+    TWO_PLAYER_NOTICE,
+    HOW_TO_PLAY,
+    HELP_PICKING,
+    HELP_QUIZ,
+    HELP_BOMB,
+    HELP_FRIENDS,
 };
 
 /// The phrase in the language.
