@@ -7,7 +7,7 @@
 namespace game {
 
 /// The content space every screen is laid out in: a portrait 960 x 1280,
-/// scaled "zoomEven" to the device.
+/// shown whole on any screen, as large as fits.
 inline constexpr double W = 960;
 inline constexpr double H = 1280;
 

@@ -74,7 +74,8 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     http_ = parts.http ? std::move(parts.http) : std::make_unique<CurlHttpClient>();
 
     if (!options_.headless) {
-        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen}, resources);
+        backend_ = makeWindowBackend(
+            {config_.title, config_.contentSize, options_.fullscreen, config_.margin, config_.icon}, resources);
         if (!backend_) log::notice("WINDOW", "no window could be opened; running headless");
     }
     if (!backend_) {
@@ -122,7 +123,12 @@ void App::advance(double ms) {
     for (int i = 0; i < frames; ++i) runFrame(FRAME_MS);
 }
 
-void App::onTouch(TouchPhase phase, int id, Point content) { touches_->touch(phase, id, content); }
+void App::onTouch(TouchPhase phase, int id, Point content) {
+    const Size size = config_.contentSize;
+    const bool inMargin = content.x < 0 || content.y < 0 || content.x > size.width || content.y > size.height;
+    if (phase == TouchPhase::Began && inMargin) return;
+    touches_->touch(phase, id, content);
+}
 
 void App::onKey(const KeyEvent& event) { keys_.dispatch(event); }
 

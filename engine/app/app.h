@@ -31,6 +31,10 @@ struct AppConfig {
     Size contentSize{960, 1280};
     /// The built-in resource folder (overridden by --resources).
     std::string resourcesDir;
+    /// What fills the window beside (or above and below) the content.
+    MarginColors margin;
+    /// The window's icon, a picture in the resource folder.
+    std::string icon;
 };
 
 /// How this run was started (from the command line, or set by a test).
@@ -96,7 +100,8 @@ public:
     /// Runs whole frames until `ms` have passed.
     void advance(double ms);
 
-    /// Input as if from the backend, in content coordinates.
+    /// Input as if from the backend, in content coordinates. A finger that
+    /// comes down in a margin, outside the content, reaches nothing.
     void touch(TouchPhase phase, int id, Point content) { onTouch(phase, id, content); }
     void key(const KeyEvent& event) { onKey(event); }
 

@@ -40,32 +40,37 @@ public:
     /// Draws the stage and overlay into a PNG file; false with a printed line
     /// when it cannot be written.
     virtual bool screenshot(const Display& display, const Group& overlay, const std::string& file) = 0;
-    /// Left and top edge of the visible screen in content units (negative
-    /// when the window is wider or taller than the content, zero otherwise).
+    /// Left and top edge of the visible screen in content units. The whole
+    /// content is always shown and the margins show nothing of it, so this
+    /// is the content's own corner (0, 0).
     virtual Point screenOrigin() const = 0;
-    /// Device pixels per content unit (the zoomEven scale; 1 headless).
+    /// Device pixels per content unit (the fit's scale; 1 headless).
     virtual double pixelsPerUnit() const = 0;
+};
+
+/// What fills the window where the content does not reach: a vertical
+/// blend from `top` at the window's top edge to `bottom` at its bottom edge
+/// (a sky over a meadow, say, so the picture looks extended).
+struct MarginColors {
+    Color top{0, 0, 0, 1};
+    Color bottom{0, 0, 0, 1};
 };
 
 struct WindowOptions {
     std::string title;
     Size content;
     bool fullscreen = false;
+    MarginColors margin;
+    /// The window's icon, a picture path in the resource folder (none when empty).
+    std::string icon;
 };
 
-/// A resizable window with the content scaled "zoomEven" into it: one
-/// uniform scale that fills the window, the overflow cropped.
+/// A resizable window with the whole content fitted into it (see Fit); F11
+/// and Alt+Enter switch between the window and fullscreen. Null, with a
+/// printed line, when no window can be opened (no display, say).
 std::unique_ptr<Backend> makeWindowBackend(const WindowOptions& options, const std::string& resources);
 /// No window: frames are stepped by the app; pictures are drawn in software
 /// only when a screenshot is asked for.
 std::unique_ptr<Backend> makeHeadlessBackend(Size content, const std::string& resources);
-
-/// The zoomEven fit of `content` into a `window`: scale and offset in pixels.
-struct ZoomEven {
-    double scale = 1;
-    double offsetX = 0;
-    double offsetY = 0;
-};
-ZoomEven zoomEven(Size content, Size window);
 
 }  // namespace engine

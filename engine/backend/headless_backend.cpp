@@ -14,6 +14,7 @@ class HeadlessBackend : public Backend {
 public:
     HeadlessBackend(Size content, const std::string& resources)
         : init_(0),
+          content_(content),
           surface_(
               SDL_CreateRGBSurfaceWithFormat(0, int(content.width), int(content.height), 32, SDL_PIXELFORMAT_RGBA32)),
           renderer_(SDL_CreateSoftwareRenderer(surface_)),
@@ -39,7 +40,7 @@ public:
     double pixelsPerUnit() const override { return 1; }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
-        sdl::drawAll(renderer_, *canvas_, display, overlay, Affine{});
+        sdl::drawAll(renderer_, *canvas_, display, overlay, fitContent(content_, content_), {});
         SDL_RenderPresent(renderer_);
         if (IMG_SavePNG(surface_, file.c_str()) != 0) {
             log::notice("SCREENSHOT", "cannot write '" + file + "': " + IMG_GetError());
@@ -50,6 +51,7 @@ public:
 
 private:
     sdl::Init init_;
+    Size content_;
     SDL_Surface* surface_;
     SDL_Renderer* renderer_;
     std::unique_ptr<SdlTextures> textures_;

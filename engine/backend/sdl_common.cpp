@@ -5,25 +5,33 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/backend/backend.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
-ZoomEven zoomEven(Size content, Size window) {
-    if (content.width <= 0 || content.height <= 0) return {};
-    const double scale = std::max(window.width / content.width, window.height / content.height);
-    return {scale, (window.width - content.width * scale) / 2, (window.height - content.height * scale) / 2};
-}
-
 namespace sdl {
 
-void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay,
-             const Affine& toTarget) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay, const Fit& fit,
+             const MarginColors& margin) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const auto toSdl = [](Color c) {
+        const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
+    };
+    const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
+    const SDL_Vertex backdrop[4] = {{{0, 0}, top, {0, 0}},
+                                    {{float(w), 0}, top, {0, 0}},
+                                    {{0, float(h)}, bottom, {0, 0}},
+                                    {{float(w), float(h)}, bottom, {0, 0}}};
+    const int corners[6] = {0, 1, 2, 1, 3, 2};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
+    const Affine toTarget = fit.toWindowTransform();
+    canvas.pushClip(fit.contentInWindow());
     display.draw(canvas, toTarget);
     if (overlay.isVisible) overlay.draw(canvas, toTarget, 1.0);
+    canvas.popClip();
 }
 
 std::string keyName(SDL_Keycode key) {

@@ -6,14 +6,18 @@
 
 #include <string>
 
+#include "engine/backend/backend.h"
+#include "engine/backend/fit.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/display/display.h"
 
 namespace engine::sdl {
 
-/// Clears the target and draws the stage, then the overlay, through `toTarget`.
-void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay,
-             const Affine& toTarget);
+/// Fills the target with the margin colours and draws the stage, then the
+/// overlay, through `fit`, cut to the content's rectangle (what lies beyond
+/// the content's edges, a character waiting to peek in, stays unseen).
+void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay, const Fit& fit,
+             const MarginColors& margin);
 
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
 /// key; otherwise SDL's name in lower case.

@@ -15,19 +15,31 @@ constexpr int MOUSE_TOUCH_ID = 0;
 class WindowBackend : public Backend {
 public:
     WindowBackend(const WindowOptions& options, const std::string& resources)
-        : init_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), content_(options.content) {
+        : init_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), content_(options.content), margin_(options.margin) {
+        if (!init_.ok()) return;
         // A portrait window that fits the screen.
         SDL_Rect usable{0, 0, 960, 1280};
         SDL_GetDisplayUsableBounds(0, &usable);
         const double fit = std::min(1.0, 0.9 * usable.h / content_.height);
+        windowedWidth_ = int(content_.width * fit);
+        windowedHeight_ = int(content_.height * fit);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   int(content_.width * fit), int(content_.height * fit), flags);
+        int width = windowedWidth_, height = windowedHeight_;
+        SDL_Rect screen{0, 0, width, height};
+        if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
+            // Made at the screen's size, so it covers the screen even where no
+            // window manager takes the fullscreen request (a bare X server).
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+            width = screen.w;
+            height = screen.h;
+        }
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags);
         if (!window_) {
             log::notice("WINDOW", std::string("cannot open: ") + SDL_GetError());
             return;
         }
+        if (!options.icon.empty()) setIcon(resources + "/" + options.icon);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -86,6 +98,10 @@ public:
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (e.key.repeat) break;
+                    if (isFullscreenKey(e.key.keysym)) {
+                        if (e.type == SDL_KEYDOWN) toggleFullscreen();
+                        break;
+                    }
                     sink.onKey({sdl::keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN ? "down" : "up"});
                     break;
                 default: break;
@@ -94,12 +110,12 @@ public:
     }
 
     void present(const Display& display, const Group& overlay) override {
-        sdl::drawAll(renderer_, *canvas_, display, overlay, toPixels());
+        sdl::drawAll(renderer_, *canvas_, display, overlay, fit(), margin_);
         SDL_RenderPresent(renderer_);
     }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
-        sdl::drawAll(renderer_, *canvas_, display, overlay, toPixels());
+        sdl::drawAll(renderer_, *canvas_, display, overlay, fit(), margin_);
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -113,30 +129,43 @@ public:
     }
 
     double pixelsPerUnit() const override { return fit().scale; }
-
-    Point screenOrigin() const override {
-        const ZoomEven z = fit();
-        return {-z.offsetX / z.scale, -z.offsetY / z.scale};
-    }
+    Point screenOrigin() const override { return {0, 0}; }
 
 private:
+    static bool isFullscreenKey(const SDL_Keysym& key) {
+        return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+    }
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            log::notice("WINDOW", std::string("cannot switch fullscreen: ") + SDL_GetError());
+        } else if (full) {
+            // Back to the portrait window, whatever size it was made at.
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+    void setIcon(const std::string& file) {
+        SDL_Surface* icon = IMG_Load(file.c_str());
+        if (!icon) {
+            log::notice("WINDOW", "cannot load the icon '" + file + "': " + IMG_GetError());
+            return;
+        }
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     // The fit in renderer pixels (which differ from window points on high-DPI screens).
-    ZoomEven fit() const {
+    Fit fit() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return zoomEven(content_, {double(w), double(h)});
-    }
-    Affine toPixels() const {
-        const ZoomEven z = fit();
-        return {z.scale, 0, 0, z.scale, z.offsetX, z.offsetY};
+        return fitContent(content_, {double(w), double(h)});
     }
     Point toContent(int windowX, int windowY) const {
         int ww = 1, wh = 1, pw = 1, ph = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &pw, &ph);
-        const ZoomEven z = fit();
-        const double px = windowX * double(pw) / ww, py = windowY * double(ph) / wh;
-        return {(px - z.offsetX) / z.scale, (py - z.offsetY) / z.scale};
+        if (ww <= 0 || wh <= 0) return {-1, -1};
+        return fit().toContent({windowX * double(pw) / ww, windowY * double(ph) / wh});
     }
     // Small ids for fingers, from 1 (the mouse is 0), freed when lifted.
     int fingerId(SDL_FingerID finger, TouchPhase phase) {
@@ -159,6 +188,9 @@ private:
 
     sdl::Init init_;
     Size content_;
+    MarginColors margin_;
+    int windowedWidth_ = 0;
+    int windowedHeight_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlTextures> textures_;

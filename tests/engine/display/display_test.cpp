@@ -151,23 +151,5 @@ TEST_F(DisplayTest, SpritesPlayForwardBounceAndStopAfterTheirLoops) {
     EXPECT_EQ(s->sheetFrame(), held);
 }
 
-TEST(ZoomEvenTest, FillsTheWindowAndCropsTheOverflow) {
-    struct Case {
-        Size window;
-        double scale, offsetX, offsetY;
-    };
-    const Case cases[] = {
-        {{480, 640}, 0.5, 0, 0},                                            // same shape
-        {{1000, 1280}, 1000.0 / 960, 0, (1280 - 1280 * 1000.0 / 960) / 2},  // wider: top and bottom cropped
-        {{960, 1600}, 1.25, (960 - 1200) / 2.0, 0},                         // taller: sides cropped
-    };
-    for (const Case& c : cases) {
-        const ZoomEven z = zoomEven({960, 1280}, c.window);
-        EXPECT_DOUBLE_EQ(z.scale, c.scale);
-        EXPECT_NEAR(z.offsetX, c.offsetX, 1e-9);
-        EXPECT_NEAR(z.offsetY, c.offsetY, 1e-9);
-    }
-}
-
 }  // namespace
 }  // namespace engine

@@ -50,6 +50,20 @@ TEST_F(TouchTest, GroupsHearTouchesOnTheirChildren) {
     EXPECT_EQ(heard, (std::vector<std::string>{"child:began", "group"}));
 }
 
+TEST_F(TouchTest, AFingerDownInAMarginReachesNothingButADragMayLeaveTheContent) {
+    // A picture waiting just off the content's left edge is not on screen.
+    box(nullptr, "offscreen", -40, 640);
+    app->touch(TouchPhase::Began, 1, {-20, 640});
+    app->touch(TouchPhase::Ended, 1, {-20, 640});
+    EXPECT_TRUE(heard.empty());
+
+    auto edge = box(nullptr, "edge", 30, 640);
+    app->touch(TouchPhase::Began, 2, {10, 640});
+    app->touches().setFocus(edge, 2);
+    app->touch(TouchPhase::Moved, 2, {-60, 640});
+    EXPECT_EQ(heard, (std::vector<std::string>{"edge:began", "edge:moved"}));
+}
+
 TEST_F(TouchTest, FocusKeepsAFingerOnItsObject) {
     auto a = box(nullptr, "a", 100, 100);
     box(nullptr, "b", 500, 500);
