@@ -24,7 +24,10 @@ TEST(FitTest, ShowsTheWholeContentCentredInAnyWindow) {
         {"tall phone", {1080, 2400}, 1.125, {0, (2400 - 1440) / 2.0, 1080, (2400 + 1440) / 2.0}},
         {"wide monitor", {1920, 1080}, 1080.0 / 1280, {(1920 - 810) / 2.0, 0, (1920 + 810) / 2.0, 1080}},
         {"square", {1000, 1000}, 1000.0 / 1280, {(1000 - 750) / 2.0, 0, (1000 + 750) / 2.0, 1000}},
-        {"narrow strip", {200, 1300}, 200.0 / 960, {0, (1300 - 1280 * 200.0 / 960) / 2, 200, (1300 + 1280 * 200.0 / 960) / 2}},
+        {"narrow strip",
+         {200, 1300},
+         200.0 / 960,
+         {0, (1300 - 1280 * 200.0 / 960) / 2, 200, (1300 + 1280 * 200.0 / 960) / 2}},
     };
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,11 +59,11 @@ TEST(FitTest, TouchesMapBackToTheContentPointUnderThem) {
         Point content;
     };
     const TouchCase cases[] = {
-        {{1920, 1080}, {960, 540}, {480, 640}},                 // the centre
-        {{1920, 1080}, {555, 0}, {0, 0}},                       // the content's top-left corner
-        {{1920, 1080}, {1365, 1080}, {960, 1280}},              // its bottom-right corner
+        {{1920, 1080}, {960, 540}, {480, 640}},                    // the centre
+        {{1920, 1080}, {555, 0}, {0, 0}},                          // the content's top-left corner
+        {{1920, 1080}, {1365, 1080}, {960, 1280}},                 // its bottom-right corner
         {{1920, 1080}, {100, 540}, {(100 - 555) / 0.84375, 640}},  // in the left margin: off the content
-        {{1080, 2400}, {540, 480 + 1.125 * 1000}, {480, 1000}},  // a tall phone, below the middle
+        {{1080, 2400}, {540, 480 + 1.125 * 1000}, {480, 1000}},    // a tall phone, below the middle
         {{480, 640}, {48, 64}, {96, 128}},
     };
     for (const TouchCase& c : cases) {
