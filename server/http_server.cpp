@@ -1,192 +1,191 @@
 #include "server/http_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <httplib.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+
+#include "server/socket_stream.h"
 
 namespace service {
 
 namespace {
 
-// Longest request head accepted; the game's requests are far shorter.
-constexpr std::size_t MAX_HEAD_BYTES = 8192;
-// A connection that sends no full request in this time is closed.
-constexpr auto IDLE_LIMIT = std::chrono::seconds(10);
+using Clock = std::chrono::steady_clock;
 
-const char* reasonOf(int status) {
+constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+// After this many answers a connection is closed, so one client cannot
+// keep a connection for ever.
+constexpr int MAX_REQUESTS_PER_CONNECTION = 100;
+// The largest request body read (no request of the game has one).
+constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
+
+// When the request being answered on this thread began, for its log line,
+// and the status it got.
+thread_local Clock::time_point requestStart;
+thread_local int answeredStatus = 0;
+// Set when the request's body, if any, was left unread.
+thread_local bool bodyLeftUnread = false;
+std::mutex logMutex;
+
+std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
+
+const char* messageOf(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 400: return "Bad Request";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 414: return "URI Too Long";
-        case 431: return "Request Header Fields Too Large";
-        case 500: return "Internal Server Error";
-        default: return "Unknown";
+        case 400: return "malformed request";
+        case 404: return "not found";
+        case 405: return "only GET is served";
+        case 413: return "request body too large";
+        case 414: return "request line too long";
+        case 416: return "bad range";
+        case 431: return "request head too large";
+        default: return "request failed";
     }
 }
 
-HttpAnswer errorAnswer(int status, const std::string& message) {
-    return {status, nlohmann::json{{"error", message}}.dump()};
+// One line however odd the request: printable ASCII, at most 300 characters.
+std::string loggable(const std::string& text) {
+    std::string out = text.substr(0, 300);
+    for (char& c : out)
+        if (c < 0x21 || c > 0x7e) c = '?';
+    return out.empty() ? "-" : out;
+}
+
+void logRequest(const std::string& method, const std::string& target, int status) {
+    answeredStatus = status;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
+    char elapsed[32];
+    std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
+    const std::string line =
+        loggable(method) + ' ' + loggable(target) + ' ' + std::to_string(status) + ' ' + elapsed + " ms\n";
+    std::lock_guard<std::mutex> lock(logMutex);
+    std::cout << line << std::flush;
+}
+
+void jsonAnswer(httplib::Response& res, int status, const std::string& body) {
+    res.status = status;
+    res.set_content(body, JSON_TYPE);
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Handler handler) : handler_(std::move(handler)) {}
+// httplib's request handling, driven one request at a time over our own
+// connections.
+class HttpServer::Router : public httplib::Server {
+public:
+    using httplib::Server::process_request;
 
-HttpServer::~HttpServer() {
-    for (Connection& c : connections_) ::close(c.fd);
-    if (listener_ >= 0) ::close(listener_);
+    std::string allowOrigin;
+    std::optional<std::string> webFolder;
+};
+
+HttpServer::HttpServer(Handler handler, HttpSettings settings)
+    : router_(std::make_unique<Router>()),
+      dispatcher_(settings.limits, [this](Connection& connection) { return serve(connection); }) {
+    Router& r = *router_;
+    r.allowOrigin = settings.allowOrigin;
+    r.webFolder = settings.webFolder;
+    // No request carries credentials, so any origin may read the answers.
+    r.set_default_headers({{"Access-Control-Allow-Origin", settings.allowOrigin}});
+    r.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(settings.limits.idleTimeout).count());
+    r.set_keep_alive_max_count(MAX_REQUESTS_PER_CONNECTION);
+    r.set_payload_max_length(MAX_BODY_BYTES);
+    r.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
+    r.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+
+    r.Get(".*", [handler](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "HEAD") return jsonAnswer(res, 405, errorBody(messageOf(405)));
+        HttpAnswer answer = handler(req.target);
+        jsonAnswer(res, answer.status, answer.body);
+    });
+    r.Options(".*", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Methods", "GET, HEAD, OPTIONS");
+        const std::string asked = req.get_header_value("Access-Control-Request-Headers");
+        if (!asked.empty()) res.set_header("Access-Control-Allow-Headers", asked);
+        res.set_header("Access-Control-Max-Age", "86400");
+    });
+    // Other methods are refused before httplib reads a body, which it would
+    // read to the end of the connection when no length is given.
+    r.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "GET" || req.method == "HEAD" || req.method == "OPTIONS")
+            return httplib::Server::HandlerResponse::Unhandled;
+        bodyLeftUnread = true;
+        jsonAnswer(res, 405, errorBody(messageOf(405)));
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    r.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) jsonAnswer(res, res.status, errorBody(messageOf(res.status)));
+    });
+    r.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr failure) {
+        std::string what = "unknown";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        jsonAnswer(res, 500, errorBody("internal error: " + what));
+    });
+    r.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        logRequest(req.method, req.target, res.status);
+    });
 }
+
+HttpServer::~HttpServer() { stop(); }
 
 bool HttpServer::listen(const std::string& address, int port, std::string& error) {
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (::inet_pton(AF_INET, address.c_str(), &where.sin_addr) != 1) {
-        error = "not an IPv4 address: " + address;
+    if (router_->webFolder && !router_->set_mount_point("/", *router_->webFolder)) {
+        error = "not a folder: " + *router_->webFolder;
         return false;
     }
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const int yes = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
-        ::listen(listener_, 64) != 0) {
-        error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + std::strerror(errno);
-        return false;
-    }
-    socklen_t length = sizeof where;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&where), &length);
-    port_ = ntohs(where.sin_port);
-    return true;
+    return dispatcher_.listen(address, port, error);
 }
 
-void HttpServer::serve(const volatile std::sig_atomic_t& stop, const sigset_t& waitMask) {
-    while (!stop) {
-        std::vector<pollfd> watched{{listener_, POLLIN, 0}};
-        for (const Connection& c : connections_)
-            watched.push_back({c.fd, short(c.phase == Phase::Writing ? POLLOUT : POLLIN), 0});
-        const timespec tick{1, 0};  // to close idle connections
-        if (::ppoll(watched.data(), watched.size(), &tick, &waitMask) < 0 && errno != EINTR) {
-            std::cout << "poll failed: " << std::strerror(errno) << std::endl;
-            return;
-        }
-        if (stop) return;
-        const auto now = std::chrono::steady_clock::now();
-        std::vector<Connection> open;
-        for (std::size_t i = 0; i < connections_.size(); ++i) {
-            Connection& c = connections_[i];
-            bool keep = watched[i + 1].revents == 0 || advance(c);
-            if (keep && now - c.since > IDLE_LIMIT) keep = false;
-            if (keep) {
-                open.push_back(std::move(c));
-            } else {
-                ::close(c.fd);
-            }
-        }
-        connections_ = std::move(open);
-        if (watched[0].revents & POLLIN) accept();
-    }
-}
+int HttpServer::port() const { return dispatcher_.port(); }
 
-void HttpServer::accept() {
+void HttpServer::start() { dispatcher_.start(); }
+
+void HttpServer::stop() { dispatcher_.stop(); }
+
+bool HttpServer::serve(Connection& c) {
+    const ConnectionLimits& limits = dispatcher_.limits();
     while (true) {
-        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
-        connections_.push_back({fd, Phase::Reading, {}, {}, 0, std::chrono::steady_clock::now()});
-    }
-}
-
-bool HttpServer::advance(Connection& c) {
-    if (c.phase == Phase::Reading && !read(c)) return false;
-    if (c.phase == Phase::Writing && !write(c)) return false;
-    if (c.phase == Phase::Draining) return drain(c);
-    return true;
-}
-
-bool HttpServer::read(Connection& c) {
-    char chunk[4096];
-    while (c.in.size() <= MAX_HEAD_BYTES) {
-        const ssize_t got = ::recv(c.fd, chunk, sizeof chunk, 0);
-        if (got > 0) {
-            c.in.append(chunk, std::size_t(got));
-        } else if (got == 0) {
-            return false;
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            break;
-        } else if (errno != EINTR) {
+        requestStart = Clock::now();
+        if (!headComplete(c.buffered)) {
+            // More than the head limit and still no end of the head.
+            const int status = c.buffered.find('\n') == std::string::npos ? 414 : 431;
+            const std::string body = errorBody(messageOf(status));
+            const std::string text =
+                "HTTP/1.1 " + std::to_string(status) +
+                (status == 414 ? " URI Too Long" : " Request Header Fields Too Large") +
+                "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin + "\r\nContent-Type: " + JSON_TYPE +
+                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            SocketStream(c.fd, {}, requestStart, requestStart + limits.writeTimeout, limits.ioTimeout)
+                .write(text.data(), text.size());
+            logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), "(too long)", status);
             return false;
         }
+        SocketStream stream(c.fd, std::move(c.buffered), requestStart + limits.requestTimeout,
+                            requestStart + limits.writeTimeout, limits.ioTimeout);
+        // A client that has closed its side gets "Connection: close" with
+        // the answer to the last request it sent.
+        const std::string& sent = stream.unread();
+        const bool last =
+            ++c.answered >= MAX_REQUESTS_PER_CONNECTION || (c.peerClosed && !headComplete(sent.substr(headEnd(sent))));
+        bool clientClosing = false;
+        bodyLeftUnread = false;
+        const bool written = router_->process_request(stream, last, clientClosing, nullptr);
+        c.buffered = stream.takeUnread();
+        c.peerClosed = c.peerClosed || stream.peerClosed();
+        // After a request it could not read, what follows cannot be trusted to be a request.
+        const bool unreadable =
+            bodyLeftUnread || answeredStatus == 400 || answeredStatus == 413 || answeredStatus == 414;
+        if (!written || last || clientClosing || unreadable) return false;
+        if (!headComplete(c.buffered) && c.buffered.size() <= limits.maxHeadBytes) return true;
     }
-    answerRequest(c);
-    return true;
-}
-
-bool HttpServer::write(Connection& c) {
-    while (c.sent < c.out.size()) {
-        const ssize_t put = ::send(c.fd, c.out.data() + c.sent, c.out.size() - c.sent, MSG_NOSIGNAL);
-        if (put < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
-        c.sent += std::size_t(put);
-    }
-    ::shutdown(c.fd, SHUT_WR);
-    c.phase = Phase::Draining;
-    c.since = std::chrono::steady_clock::now();
-    return true;
-}
-
-bool HttpServer::drain(Connection& c) {
-    char chunk[4096];
-    while (true) {
-        const ssize_t got = ::recv(c.fd, chunk, sizeof chunk, 0);
-        if (got > 0) continue;
-        return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
-    }
-}
-
-void HttpServer::answerRequest(Connection& c) {
-    const std::size_t headEnd = c.in.find("\r\n\r\n");
-    if (headEnd == std::string::npos || headEnd > MAX_HEAD_BYTES) {
-        if (c.in.size() <= MAX_HEAD_BYTES) return;  // wait for the rest
-        const bool lineTooLong = c.in.find("\r\n") == std::string::npos;
-        answer(c, c.in.substr(0, std::min<std::size_t>(c.in.find(' '), 16)), "(too long)",
-               lineTooLong ? errorAnswer(414, "request line too long") : errorAnswer(431, "request head too large"));
-        return;
-    }
-    const std::string line = c.in.substr(0, c.in.find("\r\n"));
-    const std::size_t first = line.find(' ');
-    const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
-    if (second == std::string::npos || line.compare(second + 1, 5, "HTTP/") != 0) {
-        answer(c, "-", "-", errorAnswer(400, "malformed request line"));
-        return;
-    }
-    const std::string method = line.substr(0, first);
-    const std::string target = line.substr(first + 1, second - first - 1);
-    if (method != "GET") {
-        answer(c, method, target, errorAnswer(405, "only GET is served"));
-        return;
-    }
-    try {
-        answer(c, method, target, handler_(target));
-    } catch (const std::exception& e) {
-        answer(c, method, target, errorAnswer(500, std::string("internal error: ") + e.what()));
-    }
-}
-
-void HttpServer::answer(Connection& c, const std::string& method, const std::string& target, HttpAnswer reply) {
-    std::cout << method << ' ' << target.substr(0, 300) << ' ' << reply.status << std::endl;
-    c.out =
-        "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonOf(reply.status) +
-        "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " + std::to_string(reply.body.size()) +
-        "\r\nConnection: close\r\n\r\n" + reply.body;
-    c.phase = Phase::Writing;
 }
 
 }  // namespace service

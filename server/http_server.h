@@ -1,12 +1,11 @@
 #pragma once
 
-#include <signal.h>
-
-#include <chrono>
-#include <csignal>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
+
+#include "server/connection_dispatcher.h"
 
 namespace service {
 
@@ -16,14 +15,25 @@ struct HttpAnswer {
     std::string body;  ///< JSON text
 };
 
-/// A small single-threaded HTTP/1.1 server: one request per connection,
-/// answered with JSON and closed. Logs one line per request to stdout.
+/// How the HTTP side is set up.
+struct HttpSettings {
+    std::string allowOrigin = "*";         ///< the Access-Control-Allow-Origin of every answer
+    std::optional<std::string> webFolder;  ///< static files served from the same origin
+    ConnectionLimits limits;
+};
+
+/// The HTTP/1.1 server: requests are parsed, routed and answered by
+/// cpp-httplib, connections are kept by a ConnectionDispatcher. GET and HEAD
+/// go to the handler (after a file of the web folder, when one matches),
+/// OPTIONS gets the cross-origin preflight answer, any other method a 405.
+/// Logs one line per request to stdout: method, target, status, milliseconds.
 class HttpServer {
 public:
-    /// Called for every well-formed GET with its target ("/api/x?a=1").
+    /// Called, on several threads at once, with the target of every GET
+    /// ("/api/x?a=1").
     using Handler = std::function<HttpAnswer(const std::string& target)>;
 
-    explicit HttpServer(Handler handler);
+    HttpServer(Handler handler, HttpSettings settings);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -32,40 +42,18 @@ public:
     /// False with `error` when that fails.
     bool listen(const std::string& address, int port, std::string& error);
     /// The port listened on.
-    int port() const { return port_; }
+    int port() const;
 
-    /// Serves until `stop` is set by a signal handler. The signals that set
-    /// it must be blocked by the caller; they are let through only while
-    /// the server waits (`waitMask`), so none is missed.
-    void serve(const volatile std::sig_atomic_t& stop, const sigset_t& waitMask);
+    /// Serves on threads of its own until stop().
+    void start();
+    void stop();
 
 private:
-    // A connection reads its request, writes the answer, then reads and
-    // drops whatever else the peer sends until it closes, so that unread
-    // bytes never turn the answer into a reset.
-    enum class Phase { Reading, Writing, Draining };
-    struct Connection {
-        int fd = -1;
-        Phase phase = Phase::Reading;
-        std::string in;
-        std::string out;
-        std::size_t sent = 0;
-        std::chrono::steady_clock::time_point since;
-    };
+    class Router;
+    bool serve(Connection& connection);
 
-    void accept();
-    /// Moves the connection on as far as it can; false when it is done.
-    bool advance(Connection& connection);
-    bool read(Connection& connection);
-    bool write(Connection& connection);
-    bool drain(Connection& connection);
-    void answerRequest(Connection& connection);
-    void answer(Connection& connection, const std::string& method, const std::string& target, HttpAnswer reply);
-
-    Handler handler_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::vector<Connection> connections_;
+    std::unique_ptr<Router> router_;
+    ConnectionDispatcher dispatcher_;
 };
 
 }  // namespace service

@@ -1,5 +1,6 @@
 // fruitbears-service: a stand-in for the maker's web service, for local play
-// and the tests. One process, one thread, data in a JSON file.
+// and the tests.
+#include <pthread.h>
 #include <signal.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <random>
 
 #include "server/http_server.h"
@@ -16,10 +18,6 @@
 #include "server/store.h"
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int) { stopRequested = 1; }
 
 std::string utcNow() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -63,29 +61,32 @@ int main(int argc, char** argv) {
     std::mt19937_64 seeds{std::random_device{}()};
     service::Service answers(
         store, std::move(config), [&seeds] { return std::int64_t(seeds() % 900000 + 100000); }, utcNow);
-    service::HttpServer server([&answers](const std::string& target) {
-        const service::Reply reply = answers.handle(target);
-        return service::HttpAnswer{reply.status,
-                                   reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
-    });
-    if (!server.listen(options->host, options->port, error)) return fail(error);
+    // The data file is one JSON document: one request works on it at a time.
+    std::mutex storeLock;
+    service::HttpSettings http{options->allowOrigin, options->web, {.maxConnections = options->maxConnections}};
+    service::HttpServer server(
+        [&answers, &storeLock](const std::string& target) {
+            std::lock_guard<std::mutex> lock(storeLock);
+            const service::Reply reply = answers.handle(target);
+            return service::HttpAnswer{reply.status,
+                                       reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
+        },
+        http);
 
-    // The stop signals stay blocked except while the server waits, so one
-    // that comes between two waits is not lost.
+    // The stop signals are blocked before any thread starts, so every
+    // thread inherits that and only sigwait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
-    sigset_t waitMask;
-    sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    if (!server.listen(options->host, options->port, error)) return fail(error);
+    server.start();
     std::cout << "fruitbears-service listening on " << options->host << ":" << server.port() << std::endl;
-    server.serve(stopRequested, waitMask);
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.stop();
     std::cout << "fruitbears-service stopped" << std::endl;
+    std::lock_guard<std::mutex> lock(storeLock);
     return store.save() ? 0 : fail("cannot write " + options->db);
 }

@@ -1,8 +1,21 @@
 #include "server/options.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace service {
+
+namespace {
+
+// A whole number from `low` to `high`, or nothing.
+std::optional<long long> numberIn(const std::string& text, long long low, long long high) {
+    long long value = 0;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (failed != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -12,7 +25,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.help = true;
             continue;
         }
-        if (name != "--host" && name != "--port" && name != "--db" && name != "--config") {
+        static const std::vector<std::string> WITH_VALUE = {
+            "--host", "--port", "--db", "--config", "--web", "--allow-origin", "--max-connections"};
+        if (std::find(WITH_VALUE.begin(), WITH_VALUE.end(), name) == WITH_VALUE.end()) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -27,26 +42,45 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.db = value;
         } else if (name == "--config") {
             options.config = value;
-        } else {
-            int port = -1;
-            const auto [end, failed] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (failed != std::errc() || end != value.data() + value.size() || port < 0 || port > 65535) {
+        } else if (name == "--web") {
+            options.web = value;
+        } else if (name == "--allow-origin") {
+            options.allowOrigin = value;
+        } else if (name == "--port") {
+            const std::optional<long long> port = numberIn(value, 0, 65535);
+            if (!port) {
                 error = "--port needs a number from 0 to 65535, not '" + value + "'";
                 return std::nullopt;
             }
-            options.port = port;
+            options.port = int(*port);
+        } else {
+            const std::optional<long long> limit = numberIn(value, 1, 1000000);
+            if (!limit) {
+                error = "--max-connections needs a number from 1 to 1000000, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.maxConnections = std::size_t(*limit);
         }
+    }
+    // The value goes into a header line as it is.
+    if (options.allowOrigin.find_first_of("\r\n") != std::string::npos || options.allowOrigin.empty()) {
+        error = "--allow-origin needs an origin such as https://play.example or *";
+        return std::nullopt;
     }
     return options;
 }
 
 const char* usage() {
-    return "usage: fruitbears-service [--port N] [--host ADDRESS] [--db FILE] [--config FILE]\n"
-           "  --port N        port to listen on (default 8470; 0 picks a free one)\n"
-           "  --host ADDRESS  IPv4 address to bind (default 127.0.0.1)\n"
-           "  --db FILE       where installations and pings are kept (default fruitbears-service.json;\n"
-           "                  an empty name keeps them in memory only)\n"
-           "  --config FILE   rating URLs and notices per app id, as JSON\n";
+    return "usage: fruitbears-service [--port N] [--host ADDRESS] [--db FILE] [--config FILE] [--web DIR]\n"
+           "                          [--allow-origin ORIGIN] [--max-connections N]\n"
+           "  --port N             port to listen on (default 8470; 0 picks a free one)\n"
+           "  --host ADDRESS       IPv4 address to bind (default 127.0.0.1)\n"
+           "  --db FILE            where installations and pings are kept (default fruitbears-service.json;\n"
+           "                       an empty name keeps them in memory only)\n"
+           "  --config FILE        rating URLs and notices per app id, as JSON\n"
+           "  --web DIR            also serve the static files of DIR (the browser build) from the same origin\n"
+           "  --allow-origin ORIGIN  the Access-Control-Allow-Origin of every answer (default *)\n"
+           "  --max-connections N  open connections at most (default 1024, lowered to fit the descriptor limit)\n";
 }
 
 }  // namespace service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,11 +13,14 @@ struct Options {
     int port = 8470;                             ///< 0: any free port
     std::string db = "fruitbears-service.json";  ///< the data file; empty keeps the data in memory only
     std::optional<std::string> config;           ///< the answers to give (JSON)
+    std::optional<std::string> web;              ///< a folder of static files to serve
+    std::string allowOrigin = "*";               ///< Access-Control-Allow-Origin of every answer
+    std::size_t maxConnections = 1024;
     bool help = false;
 };
 
-/// Reads --host ADDRESS, --port N, --db FILE, --config FILE and --help.
-/// Nothing (with `error`) for an unknown option or a bad value.
+/// Reads the command line (see usage()). Nothing (with `error`) for an
+/// unknown option or a bad value.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
 /// The usage text of --help.

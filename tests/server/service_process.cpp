@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "engine/net/curl_http_client.h"
 
@@ -26,7 +28,7 @@ int msLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-ServiceProcess::ServiceProcess(std::vector<std::string> args) {
+ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     args.insert(args.begin(), FRUITBEARS_SERVICE_PROGRAM);
@@ -36,6 +38,10 @@ ServiceProcess::ServiceProcess(std::vector<std::string> args) {
     if (pid_ == 0) {
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::dup2(pipeEnds[1], STDERR_FILENO);
+        if (fileLimit > 0) {
+            const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -105,15 +111,32 @@ nlohmann::json ServiceProcess::getJson(const std::string& path) const {
     return nlohmann::json::parse(get(path).body, nullptr, false);
 }
 
-std::string ServiceProcess::sendRaw(const std::string& request) const {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+int ServiceProcess::connectIdle() const {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in where{};
     where.sin_family = AF_INET;
     where.sin_port = htons(static_cast<std::uint16_t>(port_));
     where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+double ServiceProcess::cpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // After the name in parentheses: state is field 3, utime 14, stime 15.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::vector<std::string> values{std::istream_iterator<std::string>(fields), {}};
+    if (values.size() < 13) return -1;
+    return double(std::stoll(values[11]) + std::stoll(values[12])) / double(::sysconf(_SC_CLK_TCK));
+}
+
+std::string ServiceProcess::sendRaw(const std::string& request, bool halfClose) const {
+    const int fd = connectIdle();
     std::string reply;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
-        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+    if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+        if (halfClose) ::shutdown(fd, SHUT_WR);
         const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
         pollfd watched{fd, POLLIN, 0};
         char chunk[4096];
@@ -123,7 +146,7 @@ std::string ServiceProcess::sendRaw(const std::string& request) const {
             reply.append(chunk, std::size_t(got));
         }
     }
-    ::close(fd);
+    if (fd >= 0) ::close(fd);
     return reply;
 }
 

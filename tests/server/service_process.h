@@ -21,8 +21,9 @@ inline constexpr int WAIT_LIMIT_MS = 5000;
 class ServiceProcess {
 public:
     /// Starts the service with `args` and --port 0 and waits for the line
-    /// that tells its port. port() is 0 when it did not come up.
-    explicit ServiceProcess(std::vector<std::string> args);
+    /// that tells its port. port() is 0 when it did not come up. A
+    /// `fileLimit` above 0 caps its open descriptors (soft and hard limit).
+    explicit ServiceProcess(std::vector<std::string> args, int fileLimit = 0);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -36,8 +37,14 @@ public:
     engine::HttpResponse get(const std::string& path) const;
     /// The body of a GET of `path` as JSON (null when it is not JSON).
     nlohmann::json getJson(const std::string& path) const;
-    /// Sends `request` as it is over a plain socket and returns what came back.
-    std::string sendRaw(const std::string& request) const;
+    /// Sends `request` as it is over a plain socket (closing the sending
+    /// side after it when `halfClose`) and returns what came back until the
+    /// service closed the connection.
+    std::string sendRaw(const std::string& request, bool halfClose = false) const;
+    /// A connection to the service that sends nothing; -1 when it failed.
+    int connectIdle() const;
+    /// The processor time the service has used so far, in seconds.
+    double cpuSeconds() const;
 
     /// The lines the service printed so far.
     const std::vector<std::string>& log();

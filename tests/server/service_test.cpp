@@ -107,7 +107,7 @@ TEST_F(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
     EXPECT_THAT(service.sendRaw("POST / HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
     EXPECT_THAT(service.sendRaw("garbage\r\n\r\n"), HasSubstr("HTTP/1.1 400"));
     EXPECT_EQ(service.get("/").status, 200);
-    EXPECT_THAT(service.log(), ::testing::Contains("GET /nowhere 404"));
+    EXPECT_THAT(service.log(), ::testing::Contains(::testing::MatchesRegex("GET /nowhere 404 [0-9.]+ ms")));
 }
 
 TEST_F(ServiceTest, StopsCleanlyOnSigintAndSigterm) {

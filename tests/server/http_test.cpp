@@ -1,0 +1,157 @@
+// The HTTP side of the service: cross-origin answers, the web folder, and
+// clients that are odd, idle or too many.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "service_process.h"
+#include "system/temp_folder.h"
+
+namespace service::testing {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+class HttpTest : public ::testing::Test {
+protected:
+    ~HttpTest() override {
+        for (int fd : idle) ::close(fd);
+    }
+
+    /// Opens `count` connections that send nothing.
+    void openIdle(const ServiceProcess& service, int count) {
+        for (int i = 0; i < count; ++i) idle.push_back(service.connectIdle());
+        ASSERT_EQ(std::count(idle.begin(), idle.end(), -1), 0);
+    }
+
+    /// A normal request still gets its answer at once, and the service
+    /// does not spin while it holds the idle connections.
+    void expectPromptAndQuiet(ServiceProcess& service) {
+        const Clock::time_point start = Clock::now();
+        EXPECT_EQ(service.get("/").status, 200);
+        EXPECT_LT(secondsSince(start), 1.0);
+        const double cpuBefore = service.cpuSeconds();
+        const Clock::time_point quietStart = Clock::now();
+        pollfd watched{idle.back(), POLLIN, 0};
+        ::poll(&watched, 1, 400);  // the newest idle connection is kept, so this waits it out
+        EXPECT_EQ(watched.revents, 0);
+        EXPECT_LT(service.cpuSeconds() - cpuBefore, 0.25 * secondsSince(quietStart));
+    }
+
+    engine::testing::TempFolder folder;
+    std::vector<int> idle;
+};
+
+TEST_F(HttpTest, AnswersCarryTheAllowedOriginAndPreflightsAreAnswered) {
+    std::vector<std::string> args = serviceArgs(folder.path());
+    ServiceProcess any(args);
+    EXPECT_THAT(
+        any.sendRaw(
+            "GET /api/init/42 HTTP/1.1\r\nHost: x\r\nOrigin: http://tablet.example\r\nConnection: close\r\n\r\n"),
+        HasSubstr("\r\nAccess-Control-Allow-Origin: *\r\n"));
+    const std::string preflight = any.sendRaw(
+        "OPTIONS /api/init/cbedaf/280 HTTP/1.1\r\nHost: x\r\nOrigin: http://tablet.example\r\n"
+        "Access-Control-Request-Method: GET\r\nAccess-Control-Request-Headers: x-fruit\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(preflight, HasSubstr("HTTP/1.1 204"));
+    EXPECT_THAT(preflight, HasSubstr("\r\nAccess-Control-Allow-Origin: *\r\n"));
+    EXPECT_THAT(preflight, HasSubstr("\r\nAccess-Control-Allow-Methods: GET, HEAD, OPTIONS\r\n"));
+    EXPECT_THAT(preflight, HasSubstr("\r\nAccess-Control-Allow-Headers: x-fruit\r\n"));
+    // A preflight is only a question: nothing was made.
+    EXPECT_EQ(any.getJson("/api/init/cbedaf/280")["q"], 1);
+
+    args.insert(args.end(), {"--allow-origin", "https://play.example"});
+    ServiceProcess one(args);
+    EXPECT_THAT(one.sendRaw("GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"),
+                HasSubstr("\r\nAccess-Control-Allow-Origin: https://play.example\r\n"));
+}
+
+TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
+    folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
+    folder.write("web/fruitbears.wasm", std::string("\0asm\1\0\0\0", 8));
+    folder.write("web/fruitbears.js", "var Module;");
+    folder.write("secret.txt", "not for the web");
+    std::vector<std::string> args = serviceArgs(folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    const std::pair<std::string, std::string> files[] = {
+        {"/", "text/html"},
+        {"/fruitbears.wasm", "application/wasm"},
+        {"/fruitbears.js", "javascript"},
+    };
+    for (const auto& [path, type] : files) {
+        const std::string reply = service.sendRaw("GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        EXPECT_THAT(reply, HasSubstr("HTTP/1.1 200")) << path;
+        EXPECT_THAT(reply, ::testing::ContainsRegex("Content-Type: [a-z/]*" + type)) << path;
+        EXPECT_THAT(reply, HasSubstr("Access-Control-Allow-Origin: *")) << path;
+    }
+    EXPECT_EQ(service.get("/fruitbears.wasm").body, std::string("\0asm\1\0\0\0", 8));
+    EXPECT_EQ(service.getJson("/api/init/cbedaf/280")["error"], "");
+    EXPECT_EQ(service.get("/../secret.txt").status, 404);
+    EXPECT_EQ(service.get("/missing.js").status, 404);
+}
+
+TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
+    ServiceProcess service(serviceArgs(folder.path()));
+    // The request and the client's half-close arrive together.
+    const Clock::time_point start = Clock::now();
+    const std::string halfClosed = service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\n", true);
+    EXPECT_THAT(halfClosed, HasSubstr("HTTP/1.1 200"));
+    EXPECT_THAT(halfClosed, HasSubstr("\"ads\""));
+    // Two requests in one go, then the half-close: both are answered.
+    const std::string pipelined =
+        service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\nGET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n", true);
+    EXPECT_THAT(pipelined, HasSubstr("HTTP/1.1 200"));
+    EXPECT_THAT(pipelined, HasSubstr("HTTP/1.1 404"));
+    // Bare LF line ends: a prompt JSON error, not a wait for a timeout.
+    const std::string bareLf = service.sendRaw("GET /api/ads HTTP/1.1\nHost: x\n\n");
+    EXPECT_THAT(bareLf, HasSubstr("HTTP/1.1 400"));
+    EXPECT_THAT(bareLf, HasSubstr("{\"error\":"));
+    // A POST without a length is refused without waiting for a body.
+    EXPECT_THAT(service.sendRaw("POST /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
+    EXPECT_LT(secondsSince(start), 1.0);
+}
+
+TEST_F(HttpTest, ManyIdleConnectionsDoNotHoldUpOthers) {
+    ServiceProcess service(serviceArgs(folder.path()));
+    openIdle(service, 400);
+    expectPromptAndQuiet(service);
+}
+
+TEST_F(HttpTest, WithFewDescriptorsTheLongestIdleConnectionMakesRoom) {
+    ServiceProcess service(serviceArgs(folder.path()), 256);
+    ASSERT_NE(service.port(), 0);
+    openIdle(service, 315);
+    expectPromptAndQuiet(service);
+    // The oldest idle connections were closed to make room.
+    pollfd oldest{idle.front(), POLLIN, 0};
+    EXPECT_EQ(::poll(&oldest, 1, WAIT_LIMIT_MS), 1);
+    char byte;
+    EXPECT_LE(::recv(idle.front(), &byte, 1, 0), 0);
+}
+
+TEST_F(HttpTest, AConnectionLimitIsKept) {
+    std::vector<std::string> args = serviceArgs(folder.path());
+    args.insert(args.end(), {"--max-connections", "20"});
+    ServiceProcess service(args);
+    openIdle(service, 30);
+    expectPromptAndQuiet(service);
+    // 30 idle and the normal request: at most 20 stay open, the newest.
+    std::vector<int> closed;
+    for (int fd : idle) {
+        pollfd watched{fd, POLLIN, 0};
+        closed.push_back(::poll(&watched, 1, 0));
+    }
+    EXPECT_GE(std::count(closed.begin(), closed.end(), 1), 11);
+    EXPECT_EQ(std::count(closed.end() - 10, closed.end(), 1), 0);
+}
+
+}  // namespace
+}  // namespace service::testing
