@@ -114,23 +114,24 @@ DisplayObjectPtr ScriptRunner::target(const std::string& name) {
     return nullptr;
 }
 
-Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const {
-    if (object->kind() == Kind::Group) {
-        // A group's box is the union of its shown children's boxes.
-        Bounds b{1e18, 1e18, -1e18, -1e18};
-        bool any = false;
-        forEachObject(object, [&](const DisplayObjectPtr& o, int) {
-            if (o->kind() == Kind::Group || !o->isShown()) return;
-            const Bounds c = o->contentBounds();
-            b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax),
-                 std::max(b.yMax, c.yMax)};
-            any = true;
-        });
-        if (any) return b.centre();
-        return object->localToContent({0, 0});
-    }
-    return object->contentBounds().centre();
+Bounds ScriptRunner::boxOf(const DisplayObjectPtr& object) const {
+    if (object->kind() != Kind::Group) return object->contentBounds();
+    // A group's box is the union of its shown children's boxes; an empty
+    // group is the point at its origin.
+    Bounds b{1e18, 1e18, -1e18, -1e18};
+    bool any = false;
+    forEachObject(object, [&](const DisplayObjectPtr& o, int) {
+        if (o->kind() == Kind::Group || !o->isShown()) return;
+        const Bounds c = o->contentBounds();
+        b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax), std::max(b.yMax, c.yMax)};
+        any = true;
+    });
+    if (any) return b;
+    const Point origin = object->localToContent({0, 0});
+    return {origin.x, origin.y, origin.x, origin.y};
 }
+
+Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const { return boxOf(object).centre(); }
 
 void ScriptRunner::runLine(const std::vector<std::string>& words, const std::string& line) {
     const std::string& cmd = words[0];
@@ -314,6 +315,21 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
         return check(std::abs(p.x - x) <= POSITION_TOLERANCE && std::abs(p.y - y) <= POSITION_TOLERANCE,
                      "expected '" + subject + "' at " + words[3] + " " + words[4] + ", but it is at " +
                          formatNumber(p.x) + " " + formatNumber(p.y));
+    }
+    if (what == "inside") {
+        if (words.size() < 4) return fail("'expect TARGET inside' needs a second target");
+        const auto outer = allWithTag(words[3]);
+        if (outer.empty()) return fail("no object '" + words[3] + "'");
+        DisplayObjectPtr frame = target(words[3]);
+        if (!frame) frame = outer.back();
+        const Bounds a = boxOf(o), b = boxOf(frame);
+        const bool inside = a.xMin >= b.xMin - POSITION_TOLERANCE && a.xMax <= b.xMax + POSITION_TOLERANCE &&
+                            a.yMin >= b.yMin - POSITION_TOLERANCE && a.yMax <= b.yMax + POSITION_TOLERANCE;
+        auto box = [](const Bounds& r) {
+            return formatNumber(r.xMin) + " " + formatNumber(r.yMin) + " to " + formatNumber(r.xMax) + " " +
+                   formatNumber(r.yMax);
+        };
+        return check(inside, "expected '" + subject + "' (" + box(a) + ") inside '" + words[3] + "' (" + box(b) + ")");
     }
     fail("unknown expectation '" + what + "'");
 }

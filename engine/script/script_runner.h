@@ -20,7 +20,8 @@ class App;
 ///   touch PHASE X Y [ID]         one raw finger event
 ///   key NAME                     a key going down and up
 ///   alert N                      answer the open alert with button N
-///   expect ...                   see ScriptRunner::expect
+///   expect ...                   see ScriptRunner::expect; `expect A inside B`
+///                                passes when A's on-screen box lies within B's
 ///   goto SCENE [key=value ...]   switch scenes directly
 ///   dump | screenshot FILE | print TEXT
 ///
@@ -47,6 +48,8 @@ private:
     void fail(const std::string& what);
     DisplayObjectPtr target(const std::string& name);
     std::vector<DisplayObjectPtr> allWithTag(const std::string& name);
+    /// The on-screen box of an object (a group: of its shown children).
+    Bounds boxOf(const DisplayObjectPtr& object) const;
     Point centreOf(const DisplayObjectPtr& object) const;
     void dump();
 

@@ -153,6 +153,7 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
             "alert 2",
             "expect alert none",
             "flap wings",
+            "expect lbl_title inside img_nothing",
         },
         code);
     EXPECT_EQ(code, 1);
@@ -167,7 +168,43 @@ TEST_F(ScriptRunnerTest, FailuresAreReportedByLineAndTheRunGoesOn) {
                         "FAIL line 16: expected 'https://example.org/rate' to have been opened, but nothing was"),
               out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 21: unknown command 'flap'"), out.end());
-    EXPECT_EQ(out.back(), "8 passed, 6 failed") << ::testing::PrintToString(out);
+    EXPECT_NE(std::find(out.begin(), out.end(), "FAIL line 22: no object 'img_nothing'"), out.end());
+    EXPECT_EQ(out.back(), "8 passed, 7 failed") << ::testing::PrintToString(out);
+}
+
+TEST_F(ScriptRunnerTest, InsideComparesOnScreenBoxesScaleAndGroupsIncluded) {
+    auto board = app->display().newRect(nullptr, 400, 200);
+    board->value = "img_board";
+    board->x = 480;
+    board->y = 300;
+    auto row = app->display().newGroup();
+    row->value = "grp_row";
+    for (double x : {400.0, 560.0}) {
+        auto dot = app->display().newCircle(row.get(), 20);
+        dot->x = x;
+        dot->y = 300;
+    }
+    auto label = app->display().newRect(nullptr, 300, 50);
+    label->value = "lbl_wide";
+    label->x = 480;
+    label->y = 300;
+    int code = -1;
+    const auto out = run(
+        {
+            "expect grp_row inside img_board",
+            "expect lbl_wide inside img_board",
+            "expect img_board inside lbl_wide",
+        },
+        code);
+    EXPECT_EQ(out.back(), "2 passed, 1 failed") << ::testing::PrintToString(out);
+    EXPECT_NE(
+        std::find(out.begin(), out.end(),
+                  "FAIL line 3: expected 'img_board' (280 200 to 680 400) inside 'lbl_wide' (330 275 to 630 325)"),
+        out.end());
+    // Grown past the board, the label no longer fits.
+    label->xScale = 1.5;
+    run({"expect lbl_wide inside img_board"}, code);
+    EXPECT_EQ(code, 1);
 }
 
 TEST_F(ScriptRunnerTest, DumpDescribesEveryObjectAndScreenshotWritesAPicture) {
