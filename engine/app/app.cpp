@@ -130,7 +130,13 @@ void App::onTouch(TouchPhase phase, int id, Point content) {
     touches_->touch(phase, id, content);
 }
 
-void App::onKey(const KeyEvent& event) { keys_.dispatch(event); }
+void App::onKey(const KeyEvent& event) {
+    // An open alert holds the back key, as a system dialog does: it neither
+    // answers the alert nor reaches the screen beneath, which could leave
+    // the scene or close the game behind the question.
+    if (event.keyName == "back" && alerts_->isOpen()) return;
+    keys_.dispatch(event);
+}
 
 void App::onSuspend(bool suspended) {
     // In the background the game stands still and falls silent, as a phone app does.

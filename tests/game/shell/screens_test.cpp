@@ -175,6 +175,15 @@ TEST(RatingPromptTest, RateNowOpensTheServiceRatingLinkAndNeverAsksAgain) {
                                 "expect alert none"});
 }
 
+TEST(RatingPromptTest, TheBackKeyWaitsForTheAnswerInsteadOfClosingTheGame) {
+    auto run = androidRun(engine::testing::freshDocumentsFolder(), 3);
+    EXPECT_SCRIPT_PASSES(
+        *run, {"expect alert PEMLO Company", "key back", "expect alert PEMLO Company", "expect scene Scene.Welcome"});
+    EXPECT_FALSE(run->app->exitRequested());
+    EXPECT_SCRIPT_PASSES(*run, {"alert 1", "key back"});
+    EXPECT_TRUE(run->app->exitRequested()) << "with the prompt answered, back closes the game from the title";
+}
+
 TEST(RatingPromptTest, OtherPlatformsNeverAsk) {
     const std::string documents = engine::testing::freshDocumentsFolder();
     std::unique_ptr<GameRun> run;
