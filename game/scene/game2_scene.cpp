@@ -150,9 +150,10 @@ void Game2Scene::setAnswerInput(bool on) {
                 picture->setTouchHandler(nullptr);
                 continue;
             }
-            // The first touch event answers; the finger need not be lifted.
-            picture->setTouchHandler([this, side, answer](const engine::TouchEvent& e) {
-                if (e.phase == engine::TouchPhase::Began) onAnswer(side, answer);
+            // The first touch event answers, whatever its phase: a finger
+            // that lands beside the button and slides onto it answers too.
+            picture->setTouchHandler([this, side, answer](const engine::TouchEvent&) {
+                onAnswer(side, answer);
                 return true;
             });
         }

@@ -81,6 +81,23 @@ TEST(Game2Answer, AWrongAnswerLeavesTheOtherSideItsChanceWithTheArrow) {
     }
 }
 
+TEST(Game2Answer, AFingerThatLandsBesideTheButtonAndSlidesOntoItAnswers) {
+    Level2Run run("Scene.Game2");
+    run.skipIntro();
+    const std::string button = run.answerTag(Side::Left, true);
+    const engine::Bounds box = run.shown(button)->contentBounds();
+    const double y = box.centre().y;
+    run.app->touch(engine::TouchPhase::Began, 0, {box.xMin - 10, y});
+    EXPECT_FALSE(run.isShown("img_l_bingo")) << "beside the button nothing is answered";
+    run.app->touch(engine::TouchPhase::Moved, 0, box.centre());
+    EXPECT_TRUE(run.isShown(button + "_over"));
+    EXPECT_TRUE(run.isShown("img_l_bingo"));
+    EXPECT_EQ(run.picture("img_l_score"), "Pic/Number/score_1.png");
+    run.app->touch(engine::TouchPhase::Moved, 0, {box.centre().x + 1, y});
+    run.app->touch(engine::TouchPhase::Ended, 0, box.centre());
+    EXPECT_EQ(run.picture("img_l_score"), "Pic/Number/score_1.png") << "one answer for the whole touch";
+}
+
 TEST(Game2Answer, BothWrongScoresNobodyAndTheNextQuestionComes700AfterTheSecond) {
     Level2Run run("Scene.Game2");
     run.skipIntro();
