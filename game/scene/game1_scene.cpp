@@ -16,10 +16,6 @@ constexpr double BEAR_X[2] = {0.13 * W, 0.87 * W};
 constexpr double BEAR_Y = 0.62 * H;
 constexpr double BASKET_X[2] = {0.23 * W, 0.77 * W};
 constexpr double BASKET_Y = 0.8 * H;
-constexpr double QUESTION_Y = 0.1625 * H;
-constexpr double QUESTION_SMALL = 0.6;
-constexpr double QUESTION_GROWN = 1.2;
-constexpr double QUESTION_GROW_MS = 500;
 
 constexpr double FRUIT_MADE_SCALE = 0.4;
 constexpr double FRUIT_SCALE = 0.8;
@@ -86,17 +82,7 @@ void Game1Scene::buildScreen(engine::Group& group) {
     engine::Display& display = app_.display();
     placeImage(display, &group, "Pic/Game1/level01_background.jpg", "img_bg", W / 2, H / 2);
     placeImage(display, &group, "Pic/Game1/level01_wood.jpg", "img_tree", W / 2, H / 2);
-    const MenuLayout layout = MenuLayout::forModel(app_.system().deviceInfo().model);
-    auto board = placeImage(display, &group, "Pic/AllUse/level_board.png", "img_qboard", W / 2, 0);
-    board->y = layout.boardY(board->height());
-
-    questionText_ = display.newText(&group, "", {.font = "Helvetica", .fontSize = 33});
-    questionText_->value = "lbl_question";
-    questionText_->color = {139 / 255.0, 69 / 255.0, 19 / 255.0, 1};
-    questionText_->x = W / 2;
-    questionText_->y = QUESTION_Y + (layout.iPad ? 0 : 30);
-    questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
-    questionText_->isVisible = false;
+    board_ = std::make_unique<Game1Board>(app_, group, MenuLayout::forModel(app_.system().deviceInfo().model));
 
     buildSide(group, Side::Left);
     buildSide(group, Side::Right);
@@ -104,6 +90,9 @@ void Game1Scene::buildScreen(engine::Group& group) {
     for (Side side : {Side::Left, Side::Right})
         at(side).basketMask = placeImage(display, &group, "Pic/Game1/big_basket_mask.png", sideTag(side, "basket_mask"),
                                          BASKET_X[indexOf(side)], BASKET_Y);
+    // The board hangs in front of the tree: a fruit pushed up behind it
+    // never hides the question.
+    board_->toFront();
     thief_.setGroup(&group);
 }
 
@@ -182,10 +171,7 @@ void Game1Scene::resetForRestart(MatchPopup) {
     speech_.stop();
     removeAllFruit();
     showBearsAtRest();
-    app_.tweens().cancelAll(*questionText_);
-    questionText_->isVisible = false;
-    questionText_->setText("");
-    questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
+    board_->clear();
     respawnRequests_ = {};
     matchOver_ = false;
     frozen_ = false;  // the pause popup closes with the restart
@@ -195,7 +181,7 @@ void Game1Scene::clearForEnd(Side winner) {
     pauseRoundTimers();
     speech_.stop();
     thief_.stop();
-    questionText_->isVisible = false;
+    board_->clear();
     removeAllFruit();
     for (BearSide& s : sides_)
         s.bear1->isVisible = s.bear2->isVisible = s.rightBear->isVisible = s.wrongBear->isVisible = false;
@@ -221,7 +207,7 @@ void Game1Scene::leave() {
     world_.reset();
     question_ = {};
     sides_ = {};
-    questionText_.reset();
+    board_.reset();
     group_ = nullptr;
     roundPending_ = matchOver_ = pointScored_ = frozen_ = false;
     respawnRequests_ = {};
@@ -241,11 +227,7 @@ void Game1Scene::startRound() {
     pointScored_ = false;
     frame_.requestControls(ControlsRequest::Enable);
     question_ = chooseFruitQuestion(app_.random(), game1::DRAWS_PER_TERM);
-    app_.tweens().cancelAll(*questionText_);
-    questionText_->setText(questionText(question_, " + "));
-    questionText_->isVisible = true;
-    questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
-    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN}, {.timeMs = QUESTION_GROW_MS});
+    board_->show(question_);
     speech_.speakQuestion(question_);
     fillTree();
     frame_.setMatchPhase(MatchPhase::Pause);
@@ -347,10 +329,7 @@ void Game1Scene::afterPoint(Side side) {
 
 void Game1Scene::nextRound() {
     speech_.stop();
-    app_.tweens().cancelAll(*questionText_);
-    questionText_->isVisible = false;
-    questionText_->setText("");
-    questionText_->xScale = questionText_->yScale = QUESTION_SMALL;
+    board_->clear();
     removeAllFruit();
     for (Side side : {Side::Left, Side::Right}) {
         at(side).rightBear->isVisible = false;

@@ -9,6 +9,7 @@
 #include "game/match/match_frame.h"
 #include "game/match/speech.h"
 #include "game/match/vocabulary.h"
+#include "game/scene/game1_board.h"
 #include "game/scene/game1_slot.h"
 #include "game/scene/game1_thief.h"
 
@@ -108,7 +109,7 @@ private:
     engine::TimerId witherTimer_, thiefTimer_;
 
     std::array<BearSide, 2> sides_;
-    engine::TextPtr questionText_;
+    std::unique_ptr<Game1Board> board_;
     engine::Group* group_ = nullptr;
 
     bool roundPending_ = false;

@@ -253,7 +253,11 @@ void drawHangingSign(cairo_t* cr, double w, double h, double plankTop) {
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
     }
-    drawPlank(cr, 8, plankTop, w - 16, h - plankTop - 14, WOOD);
+    const double plankH = h - plankTop - 14;
+    drawPlank(cr, 8, plankTop, w - 16, plankH, WOOD);
+    // A pale face inside the wooden frame, so brown words on it read clearly.
+    roundedRect(cr, 30, plankTop + 20, w - 60, plankH - 40, 16);
+    fillAndOutline(cr, hex(0xf7e6c4), 3);
 }
 
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, Rgb border) {
