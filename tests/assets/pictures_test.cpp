@@ -95,7 +95,7 @@ const ExpectedPicture PICTURES[] = {
     {"Pic/Game3/apple_btn_over.png", 140, 110},
     {"Pic/Game3/banana_btn.png", 140, 110},
     {"Pic/Game3/banana_btn_over.png", 140, 110},
-    {"Pic/Game3/bomb_time.png", 240, 130},
+    {"Pic/Game3/bomb_time.png", 240, 314},
     {"Pic/Game3/green_btn.png", 140, 110},
     {"Pic/Game3/green_btn_over.png", 140, 110},
     {"Pic/Game3/lemon_btn.png", 140, 110},

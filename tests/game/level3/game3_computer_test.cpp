@@ -191,5 +191,24 @@ TEST(Game3Computer, CommittingWithTheClockAtOneTheRobotNeverPressesAndThePlayerW
     FAIL() << "no seed let the robot commit at the clock's last second";
 }
 
+TEST(Game3Computer, TheRobotPressesOnTheFrameItsFingerArrives) {
+    for (const char* scene : {"SceneAI.Game3_R", "SceneAI.Game3_L"}) {
+        Level3Run run(scene);
+        run.skipIntro();
+        const Side robot = std::string(scene) == "SceneAI.Game3_R" ? Side::Left : Side::Right;
+        if (robot == Side::Right) ASSERT_TRUE(run.answer(Side::Left, true));
+        ASSERT_TRUE(run.waitFor([&] { return run.scene().computer()->isThinking(); }));
+        ASSERT_TRUE(run.waitFor([&] { return !run.scene().computer()->isThinking(); }));  // committed
+        const auto finger = run.shown("img_finger");
+        const double target = run.shown(run.answerTag(robot, true))->y + 0.03 * H;
+        while (std::abs(finger->y - target) > 1e-6) {
+            EXPECT_FALSE(run.exists(sideTag(robot, "btn_over"))) << scene << ": pressed before the finger is there";
+            run.app->runFrame();
+            ASSERT_LT(run.now(), 30000);
+        }
+        EXPECT_TRUE(run.exists(sideTag(robot, "btn_over"))) << scene << ": not pressed as the finger arrives";
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -292,7 +292,7 @@ void levelThreePictures(std::vector<Picture>& out) {
     out.push_back({"Pic/Game3/level03_r_tree.png", 360, 420,
                    [](cairo_t* cr, double w, double h) { sideTree(cr, w, h, Fruit::LEMON, Fruit::ORANGE, true); }});
     out.push_back({"Pic/Game3/pass.png", 150, 150, passMark});
-    out.push_back({"Pic/Game3/bomb_time.png", 240, 130, bombTimeFrame});
+    out.push_back({"Pic/Game3/bomb_time.png", 240, 314, bombTimeFrame});
     out.push_back(sheet("Pic/Game3/bumb_animation.png", 184, 160, 2, bombFrame));
     out.push_back(sheet("Pic/Game3/bang_animation.png", 400, 400, 4, bangFrame));
 

@@ -210,31 +210,46 @@ void passMark(cairo_t* cr, double w, double h) {
 }
 
 void bombTimeFrame(cairo_t* cr, double w, double h) {
-    // A bomb-shaped frame: it slides down around the clock when time runs short.
-    double x = 8, y = 16, fw = w - 30, fh = h - 24;
-    roundedRect(cr, x, y, fw, fh, 34);
-    roundedRect(cr, x + 26, y + 14, fw - 52, fh - 28, 18);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_path_t* ring = cairo_copy_path(cr);
-    shadeAndOutline(cr, hex(0x3b3f58), 5);
-    cairo_append_path(cr, ring);
-    cairo_path_destroy(ring);
+    // A bomb standing over the match clock. The picture rests above the
+    // digits and glides down onto them when time runs short, so its empty
+    // face is tall: the digits sit in its lower part at rest and in its
+    // middle, the picture's centre, after the glide.
+    const double cx = w / 2, cy = h / 2;
+    const double faceLeft = cx - 74, faceRight = cx + 74, faceTop = cy - 45, faceBottom = cy + 145;
+    const double left = 24, right = w - 24, domeY = faceTop - 2, domeR = (right - left) / 2, bottom = h - 6;
     cairo_new_path(cr);
+    cairo_arc(cr, cx, domeY, domeR, M_PI, 2 * M_PI);
+    cairo_line_to(cr, right, bottom - 30);
+    cairo_arc(cr, right - 30, bottom - 30, 30, 0, M_PI / 2);
+    cairo_line_to(cr, left + 30, bottom);
+    cairo_arc(cr, left + 30, bottom - 30, 30, M_PI / 2, M_PI);
+    cairo_close_path(cr);
+    roundedRect(cr, faceLeft, faceTop, faceRight - faceLeft, faceBottom - faceTop, 20);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    shadeAndOutline(cr, hex(0x3b3f58), 5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    for (double sx : {x + 12, x + fw - 12}) {
-        circle(cr, sx, y + fh / 2, 6);
+    gleam(cr, cx - domeR * 0.45, domeY - domeR * 0.5, 14, 22, 0.7, 0.6);
+    for (double sx : {left + 11, right - 11}) {
+        circle(cr, sx, (faceTop + faceBottom) / 2, 6);
         fillFlat(cr, hex(0xff5252));
     }
-    // Fuse and spark at the corner.
-    cairo_move_to(cr, x + fw - 20, y + 4);
-    cairo_curve_to(cr, x + fw - 6, y - 10, x + fw + 4, y - 2, x + fw + 10, y - 8);
+    // Fuse cap, fuse and spark on the dome's right shoulder.
+    const double capX = cx + domeR * 0.5, capY = domeY - domeR * 0.86;
+    cairo_save(cr);
+    cairo_translate(cr, capX, capY);
+    cairo_rotate(cr, 0.52);
+    roundedRect(cr, -16, -11, 32, 20, 4);
+    shadeAndOutline(cr, hex(0x6b7290), 4);
+    cairo_restore(cr);
+    cairo_move_to(cr, capX + 6, capY - 8);
+    cairo_curve_to(cr, capX + 16, capY - 20, capX + 26, capY - 6, capX + 34, capY - 14);
     setColour(cr, INK);
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);
     setColour(cr, hex(0xd9b27c));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    star(cr, x + fw + 10, y - 4, 12, 5, 8);
+    star(cr, capX + 35, capY - 15, 11, 5, 8);
     fillAndOutline(cr, hex(0xffb300), 2);
 }
 
