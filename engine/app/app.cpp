@@ -59,7 +59,10 @@ RunOptions parseRunOptions(std::vector<std::string>& args) {
 }
 
 App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
-    : config_(config), options_(options), random_(options.seed.value_or(wallClockSeed())) {
+    : printedSinceStart_(options.script ? std::make_unique<log::Capture>(/*silent=*/false) : nullptr),
+      config_(config),
+      options_(options),
+      random_(options.seed.value_or(wallClockSeed())) {
     // A script run is always headless: it needs no window and steps the clock itself.
     if (options_.script) options_.headless = true;
     if (!parts.launcher && options_.headless) {
@@ -110,6 +113,10 @@ ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
 
 void App::runFrame(double dtMs) {
     clock_.beginFrame(dtMs);
+    // A script's clock runs far faster than real time; waiting for the
+    // network here keeps its answers at the same moment of game time on
+    // every run and every machine.
+    if (options_.script) http_->awaitOutstanding();
     http_->poll();
     timers_.runDue();
     tweens_.update();

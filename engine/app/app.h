@@ -12,6 +12,7 @@
 #include "engine/backend/backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_listeners.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/display/display.h"
@@ -90,12 +91,16 @@ public:
     const RecordingLauncher* recordedLinks() const { return recordedLinks_; }
     const RunOptions& options() const { return options_; }
     const AppConfig& config() const { return config_; }
+    /// Every line printed since the app was made, when it was made for a
+    /// script (so a script can check the start-up lines); null otherwise.
+    const log::Capture* printedSinceStart() const { return printedSinceStart_.get(); }
 
     /// A two-picture push button on `parent` (the stage when null).
     ButtonPtr newButton(Group* parent, ButtonOptions options);
 
     /// Runs one frame of `dtMs`: HTTP completions, due timers, tweens, frame
-    /// listeners, sprites. The backends call it; so do tests.
+    /// listeners, sprites. The backends call it; so do tests. In a script run
+    /// it first waits for every request in flight (HttpClient::awaitOutstanding).
     void runFrame(double dtMs = FRAME_MS);
     /// Runs whole frames until `ms` have passed.
     void advance(double ms);
@@ -131,6 +136,8 @@ private:
     void onSuspend(bool suspended) override;
     int runWindow();
 
+    // First, so it sees every line the other members print when they are made.
+    std::unique_ptr<log::Capture> printedSinceStart_;
     AppConfig config_;
     RunOptions options_;
     Clock clock_;

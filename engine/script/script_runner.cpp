@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "engine/app/app.h"
@@ -16,6 +17,21 @@ namespace {
 constexpr int SCRIPT_TOUCH_ID = 0;
 constexpr double DEFAULT_DRAG_MS = 300;
 constexpr double POSITION_TOLERANCE = 1;
+
+// What a script may ask for; beyond these a number is a typo, and a
+// conversion to a frame count or an id would not even be defined.
+struct Range {
+    double low, high;
+    bool whole;
+};
+constexpr Range WAIT_MS{0, 600'000, false};  // ten minutes of game time at most
+constexpr Range DRAG_MS{0, 60'000, false};
+constexpr Range POSITION{-100'000, 100'000, false};
+constexpr Range TOUCH_ID{0, 1'000'000, true};
+constexpr Range BUTTON{1, 9, true};
+constexpr Range CHANNEL{0, 1'000, true};
+constexpr Range PARAMETER{-1e9, 1e9, true};
+constexpr Range ANY{-1e300, 1e300, false};
 
 std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
@@ -40,10 +56,12 @@ std::string afterWords(const std::string& line, std::size_t n) {
     return rest;
 }
 
-bool toNumber(const std::string& s, double& out) {
+// The number `s` when it is one within `range` (NaN and infinities never are).
+bool toNumber(const std::string& s, double& out, const Range& range = ANY) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == '\0';
+    return !s.empty() && *end == '\0' && std::isfinite(out) && out >= range.low && out <= range.high &&
+           (!range.whole || out == std::trunc(out));
 }
 
 std::string formatNumber(double v) {
@@ -54,9 +72,21 @@ std::string formatNumber(double v) {
     return out.str();
 }
 
+std::string describe(const Range& range) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << (range.whole ? "a whole number" : "a number") << " from " << range.low
+        << " to " << range.high;
+    return out.str();
+}
+
 }  // namespace
 
-ScriptRunner::ScriptRunner(App& app) : app_(app) {}
+ScriptRunner::ScriptRunner(App& app)
+    : app_(app),
+      // A script run's app has collected every line since it was made, so the
+      // start-up lines can be checked too.
+      ownCapture_(app.printedSinceStart() ? nullptr : std::make_unique<log::Capture>(false)),
+      printed_(app.printedSinceStart() ? *app.printedSinceStart() : *ownCapture_) {}
 
 int ScriptRunner::runFile(const std::string& file) {
     std::ifstream in(file);
@@ -83,6 +113,11 @@ int ScriptRunner::runLines(const std::vector<std::string>& lines) {
                                     (words[2] == "text" || words[1] == "printed" || words[1] == "alert"));
         if (!freeText && hash != std::string::npos) text = text.substr(0, hash);
         runLine(splitWords(text), text);
+    }
+    // A script that checks nothing proves nothing: it must not pass.
+    if (passed_ + failed_ == 0) {
+        ++failed_;
+        log::print("FAIL: the script checks nothing (it has no expect that ran)");
     }
     log::print(std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed");
     return failed_ == 0 ? 0 : 1;
@@ -135,9 +170,9 @@ Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const { return boxO
 
 void ScriptRunner::runLine(const std::vector<std::string>& words, const std::string& line) {
     const std::string& cmd = words[0];
-    auto number = [&](std::size_t i, double& out) {
-        if (i < words.size() && toNumber(words[i], out)) return true;
-        fail("'" + cmd + "' needs a number as word " + std::to_string(i + 1));
+    auto number = [&](std::size_t i, double& out, const Range& range) {
+        if (i < words.size() && toNumber(words[i], out, range)) return true;
+        fail("'" + cmd + "' needs " + describe(range) + " as word " + std::to_string(i + 1));
         return false;
     };
     auto objectAt = [&](std::size_t i) -> DisplayObjectPtr {
@@ -152,7 +187,7 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
 
     if (cmd == "wait") {
         double ms;
-        if (number(1, ms)) app_.advance(ms);
+        if (number(1, ms, WAIT_MS)) app_.advance(ms);
     } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
         auto o = objectAt(1);
         if (!o) return;
@@ -162,8 +197,8 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
     } else if (cmd == "drag") {
         auto o = objectAt(1);
         double x, y, ms = DEFAULT_DRAG_MS;
-        if (!o || !number(2, x) || !number(3, y)) return;
-        if (words.size() > 4 && !number(4, ms)) return;
+        if (!o || !number(2, x, POSITION) || !number(3, y, POSITION)) return;
+        if (words.size() > 4 && !number(4, ms, DRAG_MS)) return;
         const Point from = centreOf(o);
         const int steps = std::max(1, int(std::ceil(ms / FRAME_MS - 1e-9)));
         app_.touch(TouchPhase::Began, SCRIPT_TOUCH_ID, from);
@@ -183,8 +218,8 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
                                                 : TouchPhase::Cancelled;
         if (p != "began" && p != "moved" && p != "ended" && p != "cancelled")
             return fail("unknown touch phase '" + p + "'");
-        if (!number(2, x) || !number(3, y)) return;
-        if (words.size() > 4 && !number(4, id)) return;
+        if (!number(2, x, POSITION) || !number(3, y, POSITION)) return;
+        if (words.size() > 4 && !number(4, id, TOUCH_ID)) return;
         app_.touch(phase, int(id), {x, y});
     } else if (cmd == "key") {
         if (words.size() < 2) return fail("'key' needs a key name");
@@ -192,7 +227,7 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
         app_.key({words[1], "up"});
     } else if (cmd == "alert") {
         double n;
-        if (!number(1, n)) return;
+        if (!number(1, n, BUTTON)) return;
         if (!app_.alerts().isOpen()) return fail("no alert is open to answer");
         if (!app_.alerts().answer(int(n))) fail("the open alert has no button " + words[1]);
     } else if (cmd == "expect") {
@@ -203,8 +238,8 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
         for (std::size_t i = 2; i < words.size(); ++i) {
             const auto eq = words[i].find('=');
             double v;
-            if (eq == std::string::npos || !toNumber(words[i].substr(eq + 1), v))
-                return fail("scene parameters are key=number, not '" + words[i] + "'");
+            if (eq == std::string::npos || !toNumber(words[i].substr(eq + 1), v, PARAMETER))
+                return fail("scene parameters are key=" + describe(PARAMETER) + ", not '" + words[i] + "'");
             params.set(words[i].substr(0, eq), int(v));
         }
         if (!app_.scenes().gotoScene(words[1], params)) fail("no scene named '" + words[1] + "'");
@@ -242,7 +277,7 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     }
     if (subject == "channel") {
         double channel;
-        if (!toNumber(words[2], channel) || words.size() < 4)
+        if (!toNumber(words[2], channel, CHANNEL) || words.size() < 4)
             return fail("'expect channel' needs N and playing, paused, stopped or volume V");
         const ChannelReport r = app_.mixer().report(int(channel));
         const std::string& what = words[3];

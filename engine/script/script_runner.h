@@ -26,9 +26,11 @@ class App;
 ///   dump | screenshot FILE | print TEXT
 ///
 /// A TARGET is a tag or '@' and a picture path; it names the topmost shown
-/// object that has it. A failed expectation or a missing target prints
-/// "FAIL line N: ..." and the run goes on; the run ends with the line
-/// "N passed, M failed".
+/// object that has it. A failed expectation, a missing target or a number
+/// out of its command's range prints "FAIL line N: ..." and the run goes on;
+/// the run ends with the line "N passed, M failed". A script with no check
+/// at all fails. `expect printed` sees every line since the app was made
+/// when the app was started for a script, else since the runner was made.
 class ScriptRunner {
 public:
     explicit ScriptRunner(App& app);
@@ -54,7 +56,8 @@ private:
     void dump();
 
     App& app_;
-    log::Capture printed_{false};
+    std::unique_ptr<log::Capture> ownCapture_;
+    const log::Capture& printed_;
     std::size_t printedChecked_ = 0;
     std::size_t openedChecked_ = 0;
     int line_ = 0;

@@ -207,12 +207,62 @@ TEST_F(ScriptRunnerTest, InsideComparesOnScreenBoxesScaleAndGroupsIncluded) {
     EXPECT_EQ(code, 1);
 }
 
+TEST_F(ScriptRunnerTest, NumbersOutOfRangeFailTheirLineInsteadOfRunningAway) {
+    int code = -1;
+    const auto out = run(
+        {
+            "goto First",
+            "wait 1e200",
+            "wait nan",
+            "wait 1e9",
+            "wait -5",
+            "drag img_go_btn 1e300 10",
+            "drag img_go_btn 10 10 inf",
+            "touch began 10 10 1e20",
+            "touch began 10 10 1.5",
+            "alert 1e10",
+            "goto First data=1e300",
+            "expect channel 1e19 playing",
+            "expect scene First",
+        },
+        code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.back(), "1 passed, 11 failed") << ::testing::PrintToString(out);
+    const auto has = [&](const std::string& line) { return std::find(out.begin(), out.end(), line) != out.end(); };
+    EXPECT_TRUE(has("FAIL line 2: 'wait' needs a number from 0 to 600000 as word 2"));
+    EXPECT_TRUE(has("FAIL line 6: 'drag' needs a number from -100000 to 100000 as word 3"));
+    EXPECT_TRUE(has("FAIL line 8: 'touch' needs a whole number from 0 to 1000000 as word 5"));
+    EXPECT_LT(app->clock().now(), 1000);  // none of the waits ran
+}
+
+TEST_F(ScriptRunnerTest, AScriptThatChecksNothingFails) {
+    int code = -1;
+    const auto out = run({"# only a comment", "goto First", "wait 100"}, code);
+    EXPECT_EQ(code, 1);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[out.size() - 2], "FAIL: the script checks nothing (it has no expect that ran)");
+    EXPECT_EQ(out.back(), "0 passed, 1 failed");
+}
+
+TEST(ScriptRunStartTest, TheLinesPrintedBeforeTheScriptStartsCanBeChecked) {
+    RunOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.script = "unused.script";
+    options.system.documentsFolder = testing::freshDocumentsFolder();
+    log::Capture quiet;
+    App app(testing::testConfig(), options);
+    log::print("printed during start-up");
+    ScriptRunner runner(app);
+    EXPECT_EQ(runner.runLines({"expect printed printed during start-up"}), 0);
+}
+
 TEST_F(ScriptRunnerTest, DumpDescribesEveryObjectAndScreenshotWritesAPicture) {
     // Kept in the build folder, so the picture can be looked at after a run.
     const auto file = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "script_screenshot.png";
     std::filesystem::remove(file);
     int code = -1;
-    const auto out = run({"goto First data=1", "dump", "screenshot " + file.string()}, code);
+    const auto out = run({"goto First data=1", "dump", "screenshot " + file.string(), "expect scene First"}, code);
     EXPECT_EQ(code, 0);
     EXPECT_NE(std::find(out.begin(), out.end(), "1 group - visible 0 0 1 1 0 1"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "2 rect - visible 480 900 1 1 -10 1"), out.end());
