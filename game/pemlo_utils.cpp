@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <regex>
 
 #include "engine/core/log.h"
@@ -9,12 +10,14 @@
 #include "game/config.h"
 #include "lib/pemlo/appInfo/app_info.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
+#include "lib/tools/outside_json.h"
 
 namespace game::pemlo_utils {
 
 namespace {
 
 constexpr const char* CONFIG_FILE = "config.txt";
+constexpr const char* BROKEN_CONFIG_FILE = "config.txt.bad";
 constexpr const char* LOCALE_FILE = "data/locale.txt";
 constexpr const char* LANGUAGE_MARKER = "======";
 constexpr const char* FALLBACK_LANGUAGE = "en";
@@ -27,16 +30,9 @@ int threshold = 2;
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
-// A config table from text, or nothing when it is not a JSON object.
-std::optional<nlohmann::json> decodeConfig(const std::string& text) {
-    auto decoded = nlohmann::json::parse(firstLine(text), nullptr, /*allow_exceptions=*/false);
-    if (decoded.is_discarded() || !decoded.is_object()) return std::nullopt;
-    return decoded;
-}
-
 nlohmann::json seedConfig(engine::App& app) {
     const auto seed = app.system().readResource(CONFIG_FILE);
-    if (auto decoded = seed ? decodeConfig(*seed) : std::nullopt) return *decoded;
+    if (auto decoded = seed ? parseConfig(*seed) : std::nullopt) return *decoded;
     log("config.txt resource is missing or broken; starting with an empty configuration");
     return nlohmann::json::object();
 }
@@ -52,7 +48,24 @@ std::optional<std::string> entryKey(const std::string& line) {
     return std::nullopt;
 }
 
+// Moves a damaged file aside before the built-in configuration replaces it,
+// so whatever it held can still be looked at.
+void keepBrokenConfig(engine::System& system) {
+    const auto from = system.documentPath(CONFIG_FILE);
+    const auto to = system.documentPath(BROKEN_CONFIG_FILE);
+    std::error_code error;
+    if (from && to) std::filesystem::rename(*from, *to, error);
+    log(error ? std::string("config.txt cannot be moved aside")
+              : std::string("config.txt kept as ") + BROKEN_CONFIG_FILE);
+}
+
 }  // namespace
+
+std::optional<nlohmann::json> parseConfig(const std::string& text) {
+    std::optional<nlohmann::json> decoded = lib::parseOutsideJson(firstLine(text));
+    if (!decoded || !decoded->is_object()) return std::nullopt;
+    return decoded;
+}
 
 std::optional<nlohmann::json> parseTranslations(const std::string& text, const std::string& language) {
     enum class Mode { Start, Languages, Between, Entry } mode = Mode::Start;
@@ -95,9 +108,11 @@ nlohmann::json getConfig(engine::App& app) {
     engine::System& system = app.system();
     if (!system.documentExists(CONFIG_FILE)) copyFile_RD(app, CONFIG_FILE, CONFIG_FILE);
     const auto text = system.readDocument(CONFIG_FILE);
-    std::optional<nlohmann::json> config = text ? decodeConfig(*text) : std::nullopt;
+    std::optional<nlohmann::json> config = text ? parseConfig(*text) : std::nullopt;
     if (!config) {
         log("config.txt is empty or broken; using the built-in configuration");
+        // An empty file holds nothing worth keeping; a damaged or oversized one may.
+        if (text ? !text->empty() : system.documentExists(CONFIG_FILE)) keepBrokenConfig(system);
         config = seedConfig(app);
     }
     if (!system.writeDocument(CONFIG_FILE, config->dump())) log("write config file error!");

@@ -16,8 +16,12 @@ namespace game::pemlo_utils {
 /// Reads "config.txt" from the documents folder, seeding it from the
 /// resource of the same name on the first run, writes the decoded table
 /// back in its one-line JSON form and returns it. A missing, empty or
-/// broken file is reported and the seed stands in.
+/// broken file is reported and the seed stands in; a broken one is first
+/// moved aside to "config.txt.bad".
 nlohmann::json getConfig(engine::App& app);
+/// The configuration table in the text of a "config.txt" (its first line,
+/// a JSON object nested no deeper than lib::MAX_JSON_DEPTH), or nothing.
+std::optional<nlohmann::json> parseConfig(const std::string& text);
 /// Writes `state.config` over "config.txt"; false (and a log line) when the
 /// write failed, the table in memory keeps its values.
 bool saveConfig(engine::App& app);

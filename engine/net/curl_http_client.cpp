@@ -15,11 +15,6 @@ void ensureCurlInitialised() {
     (void)once;
 }
 
-std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
 // A zero timeout means "none" to libcurl, which must never happen here.
 long positiveOr(long value, long fallback) { return value > 0 ? value : fallback; }
 
@@ -28,7 +23,20 @@ long positiveOr(long value, long fallback) { return value > 0 ? value : fallback
 struct Exchange {
     CURL* easy = curl_easy_init();
     std::string body;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // Stops the transfer (by taking nothing) once the body would pass the cap.
+    static std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* self) {
+        Exchange& exchange = *static_cast<Exchange*>(self);
+        const std::size_t bytes = size * count;
+        if (bytes > MAX_ANSWER_BYTES - exchange.body.size()) {
+            exchange.tooLarge = true;
+            return 0;
+        }
+        exchange.body.append(data, bytes);
+        return bytes;
+    }
 
     Exchange() = default;
     Exchange(const Exchange&) = delete;
@@ -42,7 +50,9 @@ struct Exchange {
         const HttpOptions defaults;
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // An announced length beyond the cap fails before the body comes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_ANSWER_BYTES));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
@@ -58,6 +68,10 @@ struct Exchange {
     HttpResponse outcome(CURLcode result) {
         HttpResponse response;
         if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            body.clear();
+            return answerTooLarge(response.status);
+        }
         if (result == CURLE_OK) {
             response.body = std::move(body);
         } else {
@@ -157,6 +171,18 @@ void CurlHttpClient::poll() {
         std::unique_ptr<Impl::Transfer> transfer = std::move(found->second);
         impl_->transfers.erase(found);
         if (transfer->done) transfer->done(*transfer->outcome);
+    }
+}
+
+void CurlHttpClient::awaitOutstanding() {
+    constexpr int POLL_MS = 100;
+    // Every transfer has its own total timeout, so this ends.
+    for (;;) {
+        impl_->collectFinished();
+        bool waiting = false;
+        for (const auto& [id, transfer] : impl_->transfers) waiting = waiting || !transfer->outcome;
+        if (!waiting) return;
+        curl_multi_poll(impl_->multi, nullptr, 0, POLL_MS, nullptr);
     }
 }
 

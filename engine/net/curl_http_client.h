@@ -20,6 +20,7 @@ public:
     HttpResponse getBlocking(const std::string& url, HttpOptions options = {}) override;
     void cancel(HttpRequestId request) override;
     void poll() override;
+    void awaitOutstanding() override;
 
     /// How many asynchronous requests are started and not yet delivered or
     /// cancelled.

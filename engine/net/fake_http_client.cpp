@@ -11,9 +11,18 @@ HttpRequestId FakeHttpClient::get(const std::string& url, HttpCompletion done, H
     return id;
 }
 
+namespace {
+
+// The cap every client applies, so tests see what the game would.
+HttpResponse capped(HttpResponse response) {
+    return response.body.size() > MAX_ANSWER_BYTES ? answerTooLarge(response.status) : response;
+}
+
+}  // namespace
+
 HttpResponse FakeHttpClient::getBlocking(const std::string& url, HttpOptions) {
     requested_.push_back(url);
-    if (blockingResponder_) return blockingResponder_(url);
+    if (blockingResponder_) return capped(blockingResponder_(url));
     HttpResponse failed;
     failed.isError = true;
     failed.errorMessage = "no answer prepared for " + url;
@@ -51,7 +60,7 @@ bool FakeHttpClient::answer(const std::string& url, HttpResponse response) {
     auto found =
         std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return !p.answer && p.url == url; });
     if (found == pending_.end()) return false;
-    found->answer = std::move(response);
+    found->answer = capped(std::move(response));
     return true;
 }
 

@@ -11,13 +11,16 @@ namespace engine {
 
 /// An HttpClient for tests: nothing goes on the wire. It records every URL
 /// asked for and lets the test answer each asynchronous request; the answer
-/// is delivered at the next poll(), as a real client would.
+/// is delivered at the next poll(), as a real client would, and an answer
+/// beyond MAX_ANSWER_BYTES fails as a real client's would.
 class FakeHttpClient final : public HttpClient {
 public:
     HttpRequestId get(const std::string& url, HttpCompletion done, HttpOptions options = {}) override;
     HttpResponse getBlocking(const std::string& url, HttpOptions options = {}) override;
     void cancel(HttpRequestId request) override;
     void poll() override;
+    /// Does nothing: the test decides when each answer comes.
+    void awaitOutstanding() override {}
 
     /// Every URL asked for, asynchronous and blocking, oldest first.
     const std::vector<std::string>& requestedUrls() const { return requested_; }

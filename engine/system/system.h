@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,7 +42,12 @@ public:
     std::optional<std::filesystem::path> documentPath(std::string_view name) const;
     /// The whole content of a resource file.
     std::optional<std::string> readResource(std::string_view name) const;
-    /// The whole content of a documents file.
+    /// The most bytes a documents file may have to be read: the player's
+    /// files are small, and a huge one is damage, not data.
+    static constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 1 << 20;
+
+    /// The whole content of a documents file; nothing (with a line) when it
+    /// is larger than MAX_DOCUMENT_BYTES.
     std::optional<std::string> readDocument(std::string_view name) const;
     /// Replaces a documents file with `content` in one step (a crash leaves
     /// the old or the new file, never half of one), making folders as needed.

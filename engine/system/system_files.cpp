@@ -1,6 +1,7 @@
 // The System's file helpers: names checked to stay inside their folder.
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/system/system.h"
@@ -22,12 +23,30 @@ std::optional<std::filesystem::path> inside(const std::filesystem::path& folder,
     return folder / relative;
 }
 
-std::optional<std::string> readWhole(const std::optional<std::filesystem::path>& file) {
+constexpr std::uintmax_t NO_LIMIT = std::numeric_limits<std::uintmax_t>::max();
+
+// The file's content, read only up to `limit` bytes (one more tells a file
+// that grew meanwhile), so a huge file never costs more than the limit.
+std::optional<std::string> readWhole(const std::optional<std::filesystem::path>& file, std::uintmax_t limit) {
     if (!file) return std::nullopt;
     std::error_code error;
     if (std::filesystem::is_regular_file(*file, error)) {
+        const std::uintmax_t size = std::filesystem::file_size(*file, error);
+        if (!error && size > limit) {
+            log::notice("SYSTEM",
+                        "cannot read " + file->string() + " (larger than " + std::to_string(limit) + " bytes)");
+            return std::nullopt;
+        }
         std::ifstream in(*file, std::ios::binary);
-        std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string content;
+        if (limit == NO_LIMIT) {
+            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } else {
+            content.resize(std::size_t(limit) + 1);
+            in.read(content.data(), std::streamsize(content.size()));
+            content.resize(std::size_t(in.gcount()));
+            if (content.size() > limit) in.setstate(std::ios::badbit);
+        }
         if (in.is_open() && !in.bad()) return content;
     }
     log::notice("SYSTEM", "cannot read " + file->string());
@@ -45,11 +64,11 @@ std::optional<std::filesystem::path> System::documentPath(std::string_view name)
 }
 
 std::optional<std::string> System::readResource(std::string_view name) const {
-    return readWhole(inside(resources_, name));
+    return readWhole(inside(resources_, name), NO_LIMIT);
 }
 
 std::optional<std::string> System::readDocument(std::string_view name) const {
-    return readWhole(inside(documents_, name));
+    return readWhole(inside(documents_, name), MAX_DOCUMENT_BYTES);
 }
 
 bool System::writeDocument(std::string_view name, std::string_view content) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lib/tools/class_lines.h"
+#include "lib/tools/outside_json.h"
 
 namespace lib {
 
@@ -52,9 +53,9 @@ std::optional<nlohmann::json> JsonMngr::loadTable(const engine::System& system, 
         folder == BaseFolder::Documents ? system.readDocument(fileName) : system.readResource(fileName);
     if (!content) return std::nullopt;
     if (content->empty()) return nlohmann::json::object();
-    nlohmann::json decoded = nlohmann::json::parse(*content, nullptr, false);
-    if (decoded.is_discarded()) return std::nullopt;
-    if (!decoded.is_structured()) lines::badReturn("loadTable", "table", typeName(decoded));
+    std::optional<nlohmann::json> decoded = parseOutsideJson(*content);
+    if (!decoded) return std::nullopt;
+    if (!decoded->is_structured()) lines::badReturn("loadTable", "table", typeName(*decoded));
     return decoded;
 }
 

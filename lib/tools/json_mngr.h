@@ -24,7 +24,9 @@ public:
                           BaseFolder folder = BaseFolder::Documents);
 
     /// The decoded content of `fileName` in `folder`: an empty object for an
-    /// empty file, nothing when the file is missing or is not JSON.
+    /// empty file, nothing when the file is missing, too large to read (see
+    /// System::MAX_DOCUMENT_BYTES), not JSON or nested deeper than
+    /// MAX_JSON_DEPTH.
     static std::optional<nlohmann::json> loadTable(const engine::System& system, std::string_view fileName,
                                                    BaseFolder folder = BaseFolder::Documents);
 

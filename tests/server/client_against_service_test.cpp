@@ -139,15 +139,18 @@ TEST_F(ClientAgainstServiceTest, WithTheServiceDownTheRunGoesOn) {
     EXPECT_TRUE(capture.contains("WARNING: Update from server failed. Network Error, Cannot reach server."));
 }
 
-TEST_F(ClientAgainstServiceTest, AnErrorAnswerLeavesTheSettingsAsTheyWere) {
+TEST_F(ClientAgainstServiceTest, AnInstallationTheServiceForgotIsRegisteredAgain) {
     ServiceProcess service(serviceArgs(folder.path()));
     folder.write("documents/setting.jsn",
                  R"({"q": 42, "uid": 7, "launchTimes": 3, "registered": true, "rated": "yes"})");
     run(service.host());
-    EXPECT_EQ(outcome, false);
-    EXPECT_TRUE(capture.contains("WARNING: Update from server failed. Server error message:unknown installation"));
-    EXPECT_EQ(settingsFile(),
-              (nlohmann::json{{"q", 42}, {"uid", 7}, {"launchTimes", 4}, {"registered", true}, {"rated", "yes"}}));
+    EXPECT_EQ(outcome, true);
+    EXPECT_TRUE(capture.contains("WARNING: The service no longer knows installation 42; registering it again."));
+    const nlohmann::json settings = settingsFile();
+    EXPECT_NE(settings["q"], 42);
+    EXPECT_EQ(settings["q"], storedData(folder.path())["installations"][0]["q"]);
+    EXPECT_EQ(settings["launchTimes"], 4);
+    EXPECT_EQ(settings["rated"], "yes");
 }
 
 }  // namespace

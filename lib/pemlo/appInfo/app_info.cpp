@@ -34,12 +34,15 @@ void checkInitialized(std::string_view property) {
                        "' form 'AppInfo' failed. Function 'initInfo()' should be called first.");
 }
 
-bool isCount(const nlohmann::json& value) { return value.is_number() && value.get<double>() >= 0; }
+// Counts and identifiers are whole numbers that every reader keeps exactly:
+// 1e300 or 2^63 from the service would come back as nonsense in a URL or a sum.
+bool isCount(const nlohmann::json& value) { return lib::exactWholeNumber(value).value_or(-1) >= 0; }
+// As stored: a count, or -1 for "none assigned yet".
+bool isStoredCount(const nlohmann::json& value) { return lib::exactWholeNumber(value).value_or(-2) >= -1; }
 
 // A numeric setting as a whole number; `fallback` when the file holds something else.
 std::int64_t wholeSetting(const char* key, std::int64_t fallback) {
-    const nlohmann::json value = SettingFile::getValue(key);
-    return value.is_number() ? lib::toWholeNumber(value.get<double>()) : fallback;
+    return lib::exactWholeNumber(SettingFile::getValue(key)).value_or(fallback);
 }
 
 void setChecked(const char* key, const nlohmann::json& value, bool valid) {
@@ -57,17 +60,14 @@ struct Default {
     bool (*valid)(const nlohmann::json&);
 };
 
-bool isNumber(const nlohmann::json& value) { return value.is_number(); }
 bool isBoolean(const nlohmann::json& value) { return value.is_boolean(); }
 bool isText(const nlohmann::json& value) { return value.is_string(); }
 
 // First-run values, in the order they are written.
 const Default DEFAULTS[] = {
-    {"q", -1, isNumber},
-    {"uid", -1, isNumber},
+    {"q", -1, isStoredCount},         {"uid", -1, isStoredCount},
     {"launchTimes", 0, isCount},  // one the setter would take, or it never rises again
-    {"registered", false, isBoolean},
-    {"rated", AppInfo::RATED_NO, isText},
+    {"registered", false, isBoolean}, {"rated", AppInfo::RATED_NO, isText},
 };
 
 }  // namespace

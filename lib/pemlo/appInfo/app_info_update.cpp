@@ -11,6 +11,7 @@
 #include "lib/pemlo/appInfo/rate_msg_box.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 #include "lib/tools/class_lines.h"
+#include "lib/tools/outside_json.h"
 #include "lib/tools/string_tool.h"
 #include "lib/tools/whole_number.h"
 
@@ -29,6 +30,16 @@ bool hasCompletion(bool given, const char* operation) {
 }
 
 void updateFailed(const std::string& why) { engine::log::print("WARNING: Update from server failed. " + why); }
+
+// What the service answers to a data request for an installation it has
+// lost (its records were reset, say): the installation registers again.
+constexpr const char* UNKNOWN_INSTALLATION = "unknown installation";
+
+bool forgetsInstallation(const engine::HttpResponse& response) {
+    if (response.isError) return false;
+    const std::optional<nlohmann::json> answer = parseOutsideJson(response.body);
+    return answer && answer->is_object() && answer->value("error", nlohmann::json()) == UNKNOWN_INSTALLATION;
+}
 
 // A number written as text ("12"), or the text itself when it is none.
 // "nan" and "inf" are no numbers: nothing whole can be made of them.
@@ -53,15 +64,27 @@ std::shared_ptr<NotifyMsgBox> noticeFromText(const std::string& notify) {
 
 // Applies one answer; false (with its warning) when it fails the update.
 bool applyAnswer(const engine::HttpResponse& response) {
+    if (response.tooLarge) {
+        updateFailed("Got a response longer than " + std::to_string(engine::MAX_ANSWER_BYTES) + " bytes.");
+        return false;
+    }
     if (response.isError) {
         updateFailed("Network Error, Cannot reach server.");
+        return false;
+    }
+    if (response.status != 200) {
+        updateFailed("Server answered with HTTP status " + std::to_string(response.status) + ".");
         return false;
     }
     if (response.body.empty()) {
         updateFailed("Got empty response from server.");
         return false;
     }
-    const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+    if (jsonNestingDepth(response.body) > MAX_JSON_DEPTH) {
+        updateFailed("Got a response nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels.");
+        return false;
+    }
+    const nlohmann::json answer = parseOutsideJson(response.body).value_or(nlohmann::json());
     if (!answer.is_object()) {
         updateFailed("Got a response that is not a JSON object.");
         return false;
@@ -93,20 +116,32 @@ bool applyAnswer(const engine::HttpResponse& response) {
     return true;
 }
 
-void startUpdate(AppInfo::Completion completion) {
+// Sends the data request of the known installation, or the new-installation
+// request; a data request the service no longer knows falls back to the
+// other once, so the installation is registered again.
+void sendUpdate(bool askForData, AppInfo::Completion completion) {
     const std::uint64_t startedIn = generation;
-    RequestCompletion done = [startedIn, completion = std::move(completion)](const engine::HttpResponse& response) {
+    RequestCompletion done = [startedIn, askForData,
+                              completion = std::move(completion)](const engine::HttpResponse& response) {
         if (startedIn != generation || !run) return;
+        if (askForData && forgetsInstallation(response)) {
+            engine::log::print("WARNING: The service no longer knows installation " + std::to_string(AppInfo::q()) +
+                               "; registering it again.");
+            sendUpdate(false, completion);
+            return;
+        }
         const bool succeeded = applyAnswer(response);
         run->updated = succeeded;
         if (completion) completion(succeeded);
     };
-    if (AppInfo::q() >= 0) {
+    if (askForData) {
         PemloCGIRequest::qDataRequest(AppInfo::q(), std::move(done));
     } else {
         PemloCGIRequest::newQIDRequest(run->deviceID, run->appID, std::move(done));
     }
 }
+
+void startUpdate(AppInfo::Completion completion) { sendUpdate(AppInfo::q() >= 0, std::move(completion)); }
 
 engine::HttpResponse probeNotConfigured() {
     engine::HttpResponse failed;
@@ -158,10 +193,13 @@ void AppInfo::getNewKeyHash(HashCompletion completion) {
             completion(std::nullopt);
             return;
         }
-        const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
+        const nlohmann::json answer =
+            engine::answeredOk(response) ? parseOutsideJson(response.body).value_or(nlohmann::json()) : nullptr;
         nlohmann::json seed = answer.is_object() ? answer.value("hash_seed", nlohmann::json()) : nlohmann::json();
         if (seed.is_string()) seed = numberOrText(seed.get<std::string>());
-        if (!seed.is_number()) {
+        // Both terms lie within +-2^53, so their sum cannot overflow.
+        const std::optional<std::int64_t> seedNumber = exactWholeNumber(seed);
+        if (!seedNumber) {
             engine::log::print("ERROR: Getting hashSeed from server failed. Invalid response.");
             completion(std::nullopt);
             return;
@@ -172,9 +210,7 @@ void AppInfo::getNewKeyHash(HashCompletion completion) {
             completion(std::nullopt);
             return;
         }
-        const std::int64_t sum = seed.is_number_integer() ? seed.get<std::int64_t>() + uid()
-                                                          : lib::toWholeNumber(seed.get<double>() + double(uid()));
-        completion(engine::hmacSha256Hex(key, std::to_string(sum)));
+        completion(engine::hmacSha256Hex(key, std::to_string(*seedNumber + uid())));
     });
 }
 

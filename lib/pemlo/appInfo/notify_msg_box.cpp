@@ -1,5 +1,6 @@
 #include "lib/pemlo/appInfo/notify_msg_box.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -49,16 +50,17 @@ std::shared_ptr<NotifyMsgBox> NotifyMsgBox::create(const nlohmann::json& msgID, 
         const nlohmann::json& value;
         bool valid;
         const char* type;
-    } checks[] = {{msgID, msgID.is_number(), "number"},
-                  {message, message.is_string(), "string"},
-                  {msgURL, msgURL.is_string(), "string"}};
+    } checks[] = {
+        {msgID, msgID.is_number() && std::fabs(msgID.get<double>()) <= double(lib::MAX_EXACT_WHOLE), "number"},
+        {message, message.is_string(), "string"},
+        {msgURL, msgURL.is_string(), "string"}};
     for (int i = 0; i < 3; ++i) {
         if (!checks[i].valid) {
             lines::badArgument(i + 2, "new", checks[i].type, JsonMngr::typeName(checks[i].value), who);
             return nullptr;
         }
     }
-    const auto id = msgID.is_number_integer() ? msgID.get<std::int64_t>() : lib::toWholeNumber(msgID.get<double>());
+    const std::int64_t id = lib::exactWholeNumber(msgID).value_or(lib::toWholeNumber(msgID.get<double>()));
     return std::shared_ptr<NotifyMsgBox>(new NotifyMsgBox(id, message.get<std::string>(), msgURL.get<std::string>()));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "local_http_server.h"
@@ -14,8 +15,17 @@ using testing::closedPort;
 using testing::LocalHttpServer;
 using testing::Reply;
 
+std::string rawAnswer(const std::string& head, const std::string& body) {
+    return "HTTP/1.1 " + head + "\r\nConnection: close\r\n\r\n" + body;
+}
+
 std::optional<Reply> route(const std::string& path) {
     if (path == "/hello") return Reply{200, "hi there"};
+    if (path == "/full") return Reply{200, std::string(MAX_ANSWER_BYTES, 'x')};
+    if (path == "/oversized") return Reply{200, std::string(MAX_ANSWER_BYTES + 1, 'x')};
+    // No length announced: only counting what comes can stop it.
+    if (path == "/flood") return Reply{.raw = rawAnswer("200 OK", std::string(8 * MAX_ANSWER_BYTES, 'x'))};
+    if (path == "/to-file") return Reply{.raw = rawAnswer("302 Found\r\nLocation: file:///etc/passwd", "")};
     if (path == "/second") return Reply{200, "second"};
     if (path == "/silent") return std::nullopt;
     return Reply{404, "not here"};
@@ -53,6 +63,35 @@ TEST_F(CurlHttpClientTest, DeliversStatusAndBody) {
     EXPECT_EQ(missing->status, 404);
     EXPECT_EQ(missing->body, "not here");
     EXPECT_EQ(client.outstanding(), 0u);
+}
+
+TEST_F(CurlHttpClientTest, AnswersBeyondTheCapFailTheExchange) {
+    std::map<std::string, HttpResponse> got;
+    for (const char* path : {"/full", "/oversized", "/flood", "/to-file"})
+        client.get(server.url(path), [&got, path](const HttpResponse& r) { got[path] = r; });
+    ASSERT_TRUE(pollUntil(client, [&] { return got.size() == 4; }));
+
+    EXPECT_FALSE(got["/full"].isError);
+    EXPECT_EQ(got["/full"].body.size(), MAX_ANSWER_BYTES);
+    for (const char* path : {"/oversized", "/flood"}) {
+        EXPECT_TRUE(got[path].isError) << path;
+        EXPECT_TRUE(got[path].tooLarge) << path;
+        EXPECT_TRUE(got[path].body.empty()) << path;
+    }
+    // A redirect may lead to another web page only, never to a local file.
+    EXPECT_TRUE(got["/to-file"].isError);
+    EXPECT_EQ(got["/to-file"].body.find("root:"), std::string::npos);
+}
+
+TEST_F(CurlHttpClientTest, AwaitingOutstandingRequestsLeavesTheirCompletionsToPoll) {
+    std::vector<std::string> got;
+    client.get(server.url("/hello"), [&](const HttpResponse& r) { got.push_back(r.body); });
+    client.get("http://127.0.0.1:" + std::to_string(closedPort()) + "/",
+               [&](const HttpResponse& r) { got.push_back(r.isError ? "error" : r.body); });
+    client.awaitOutstanding();
+    EXPECT_TRUE(got.empty());
+    client.poll();
+    EXPECT_EQ(got, (std::vector<std::string>{"hi there", "error"}));
 }
 
 TEST_F(CurlHttpClientTest, CompletionsRunOnlyInsidePoll) {

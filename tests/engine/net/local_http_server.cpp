@@ -94,6 +94,11 @@ void LocalHttpServer::answer(int client) {
         unanswered_.push_back(client);
         return;
     }
+    if (!reply->raw.empty()) {
+        writeAll(client, reply->raw);
+        ::close(client);
+        return;
+    }
     writeAll(client, "HTTP/1.1 " + std::to_string(reply->status) + " Status\r\nContent-Type: text/plain\r\n" +
                          "Content-Length: " + std::to_string(reply->body.size()) + "\r\nConnection: close\r\n\r\n" +
                          reply->body);

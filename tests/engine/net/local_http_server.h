@@ -12,6 +12,9 @@ namespace engine::testing {
 struct Reply {
     int status = 200;
     std::string body;
+    /// When given, sent instead of the status and body, exactly as it
+    /// stands (head and all): a redirect, a cut answer, one of no length.
+    std::string raw;
 };
 
 /// A tiny HTTP/1.1 server on 127.0.0.1 with its own thread, for the client

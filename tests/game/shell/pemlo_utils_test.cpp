@@ -63,11 +63,22 @@ TEST(ConfigTest, SeedsRewritesAndSurvivesABrokenFile) {
     EXPECT_EQ(pemlo_utils::getConfig(*run.app), nlohmann::json({{"is_rating_popout", false}, {"other", 3}}));
     EXPECT_EQ(system.readDocument("config.txt"), R"({"is_rating_popout":false,"other":3})");
 
-    for (const char* broken : {"", "{not json", "[1,2]"}) {
+    const std::string tooDeep =
+        R"({"is_rating_popout":false,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string tooLarge =
+        R"({"is_rating_popout":false,"pad":")" + std::string(engine::System::MAX_DOCUMENT_BYTES, 'x') + "\"}";
+    for (const std::string& broken :
+         {std::string(), std::string("{not json"), std::string("[1,2]"), tooDeep, tooLarge}) {
+        SCOPED_TRACE(broken.substr(0, 40));
+        system.removeDocument("config.txt.bad");
         system.writeDocument("config.txt", broken);
         engine::log::Capture capture;
-        EXPECT_EQ(pemlo_utils::getConfig(*run.app), nlohmann::json({{"is_rating_popout", true}})) << broken;
-        EXPECT_FALSE(capture.lines().empty()) << broken;
+        EXPECT_EQ(pemlo_utils::getConfig(*run.app), nlohmann::json({{"is_rating_popout", true}}));
+        EXPECT_FALSE(capture.lines().empty());
+        // Whatever was in it is kept aside; an empty file had nothing to keep.
+        EXPECT_EQ(system.documentExists("config.txt.bad"), !broken.empty());
+        if (!broken.empty() && broken.size() < engine::System::MAX_DOCUMENT_BYTES)
+            EXPECT_EQ(system.readDocument("config.txt.bad"), broken);
     }
 
     run.app->scenes().state()["config"] = {{"is_rating_popout", false}};

@@ -119,12 +119,17 @@ TEST_F(ServiceClientTest, AFailedUpdateLeavesTheEarlierSuccessAlone) {
     };
     const Case cases[] = {
         {"", 200, "WARNING: Update from server failed. Got empty response from server."},
-        {"<html><body>502 Bad Gateway</body></html>", 502,
+        {"<html><body>502 Bad Gateway</body></html>", 200,
          "WARNING: Update from server failed. Got a response that is not a JSON object."},
+        {answerWith({{"q", 99}}), 500, "WARNING: Update from server failed. Server answered with HTTP status 500."},
         {"q=3", 200, "WARNING: Update from server failed. Got a response that is not a JSON object."},
         {"[1, 2]", 200, "WARNING: Update from server failed. Got a response that is not a JSON object."},
-        {R"({"error": "unknown installation", "q": 99})", 404,
-         "WARNING: Update from server failed. Server error message:unknown installation"},
+        {R"({"error": "quota exceeded", "q": 99})", 200,
+         "WARNING: Update from server failed. Server error message:quota exceeded"},
+        {std::string(R"({"error":"","q":)") + std::string(100'000, '[') + std::string(100'000, ']') + "}", 200,
+         "WARNING: Update from server failed. Got a response nested deeper than 32 levels."},
+        {answerWith({{"moreAppsList", std::string(engine::MAX_ANSWER_BYTES, 'x')}}), 200,
+         "WARNING: Update from server failed. Got a response longer than 1048576 bytes."},
         {R"({"q": 99, "uid": 99})", 200, "WARNING: Update from server failed. Server error message:nil"},
     };
     startAndInit();
@@ -161,6 +166,71 @@ TEST_F(ServiceClientTest, PropertyRulesRefuseBadValuesWithTheirLines) {
     EXPECT_FALSE(capture.contains("ERROR: Setting AppInfo.launchTimes failed. Invalid argument Input."));
     EXPECT_EQ(AppInfo::rated(), "no");
     EXPECT_EQ(AppInfo::launchTimes(), 1);
+}
+
+TEST_F(ServiceClientTest, OnlyWholeNumbersThatRoundTripBecomeIdentifiersAndCounts) {
+    struct Case {
+        nlohmann::json q;
+        std::int64_t expected;  // -1: refused with the error line
+    };
+    const Case cases[] = {
+        {1e300, -1},
+        {9223372036854775807LL, -1},
+        {18446744073709551615ULL, -1},
+        {3.5, -1},
+        {9007199254740993LL, -1},
+        {9007199254740992LL, 9007199254740992LL},
+        {17.0, 17},
+        {0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q.dump());
+        startAndInit();
+        capture.take();
+        answerUpdate(answerWith({{"q", c.q}, {"uid", c.q}}));
+        EXPECT_EQ(AppInfo::q(), c.expected);
+        EXPECT_EQ(AppInfo::uid(), c.expected);
+        EXPECT_EQ(capture.contains("ERROR: Setting AppInfo.q failed. Invalid argument Input."), c.expected == -1);
+        app->finish();
+        app->system().removeDocument(SettingFile::FILE_NAME);
+    }
+
+    // A file damaged the same way starts the installation afresh instead of
+    // asking for /api/init/9223372036854775807.
+    start();
+    app->finish();
+    app->system().writeDocument(SettingFile::FILE_NAME, R"({"q":1e300,"uid":1e300,"launchTimes":1e300})");
+    startAndInit();
+    EXPECT_EQ(AppInfo::q(), -1);
+    EXPECT_EQ(AppInfo::uid(), -1);
+    EXPECT_EQ(AppInfo::launchTimes(), 1);
+    EXPECT_THAT(pendingUpdateUrl(), HasSubstr("/api/init/veci-ed1/280?"));
+}
+
+TEST_F(ServiceClientTest, AForgottenInstallationRegistersAgainOnce) {
+    start();
+    app->finish();
+    app->system().writeDocument(SettingFile::FILE_NAME, R"({"q":42,"uid":7,"launchTimes":3})");
+    startAndInit();
+    const std::string forgotten = R"({"error":"unknown installation"})";
+    EXPECT_THAT(pendingUpdateUrl(), HasSubstr("/api/init/42?"));
+    answerUpdate(forgotten, 404);
+    EXPECT_TRUE(capture.contains("WARNING: The service no longer knows installation 42; registering it again."));
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_THAT(pendingUpdateUrl(), HasSubstr("/api/init/veci-ed1/280?"));
+    answerUpdate(answerWith({{"q", 99}, {"uid", 100}}));
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(AppInfo::q(), 99);
+    EXPECT_EQ(AppInfo::launchTimes(), 4);
+
+    // The same answer to the new-installation request is a plain failure: no loop.
+    outcomes.clear();
+    AppInfo::reupdateFromServer([this](bool ok) { outcomes.push_back(ok); });
+    answerUpdate(forgotten, 404);
+    answerUpdate(forgotten, 404);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(http->pendingUrls().empty());
+    EXPECT_EQ(AppInfo::q(), 99);
 }
 
 TEST_F(ServiceClientTest, ReadingBeforeInitPrintsAndStillAnswers) {
@@ -222,9 +292,20 @@ TEST_F(ServiceClientTest, KeyHashIsTheHmacOfSeedPlusUid) {
     ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, "<html>"));
     AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
     ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, R"({"hash_seed": "nan"})"));
+    // Beyond 2^53 a seed could no longer be added exactly (or at all).
+    for (const char* seed : {R"({"hash_seed": 9223372036854775807})", R"({"hash_seed": "9.2e18"})"}) {
+        AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
+        ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, seed));
+    }
+    AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
+    ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 500, R"({"hash_seed": 1000})"));
+    AppInfo::getNewKeyHash([&](std::optional<std::string> digest) { digests.push_back(digest); });
+    ASSERT_TRUE(http->answer("http://svc.test/api/utils/get_hash_seed/17", 200, R"({"hash_seed": -9007199254740992})"));
     app->runFrame();
 
-    ASSERT_EQ(digests.size(), 4u);
+    ASSERT_EQ(digests.size(), 8u);
+    for (int i : {4, 5, 6}) EXPECT_EQ(digests[i], std::nullopt) << i;
+    EXPECT_EQ(digests[7], engine::hmacSha256Hex("test-key-0123456789", "-9007199254736671"));
     EXPECT_EQ(digests[0], engine::hmacSha256Hex("test-key-0123456789", "5321"));
     EXPECT_EQ(digests[1], std::nullopt);
     EXPECT_EQ(digests[2], std::nullopt);

@@ -63,8 +63,11 @@ TEST_F(SettingFileTest, AnEmptyObjectLoadsAndMissingKeysGetTheDefaults) {
 }
 
 TEST_F(SettingFileTest, ABrokenFileIsKeptAsideBeforeTheDefaults) {
-    for (const std::string broken : {"{\"q\": 12, \"uid\"", "[1, 2, 3]", "\"text\""}) {
-        SCOPED_TRACE(broken);
+    const std::string tooDeep = R"({"q":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::string tooLarge = R"({"q":12,"pad":")" + std::string(engine::System::MAX_DOCUMENT_BYTES, 'x') + "\"}";
+    for (const std::string broken :
+         {std::string("{\"q\": 12, \"uid\""), std::string("[1, 2, 3]"), std::string("\"text\""), tooDeep, tooLarge}) {
+        SCOPED_TRACE(broken.substr(0, 40));
         if (app) app->finish();
         writeFile("setting.jsn", broken);
         start();

@@ -25,5 +25,27 @@ TEST(WholeNumberTest, CutsTowardsZeroAndKeepsToTheRange) {
     for (const auto& c : cases) EXPECT_EQ(toWholeNumber(c.value), c.expected) << c.value;
 }
 
+TEST(WholeNumberTest, ExactWholeNumbersAreThoseAJsonReaderKeeps) {
+    const struct {
+        nlohmann::json value;
+        std::optional<std::int64_t> expected;
+    } cases[] = {
+        {17, 17},
+        {17.0, 17},
+        {-1, -1},
+        {9007199254740992LL, 9007199254740992LL},
+        {-9007199254740992LL, -9007199254740992LL},
+        {9007199254740993LL, std::nullopt},
+        {9223372036854775807LL, std::nullopt},
+        {18446744073709551615ULL, std::nullopt},
+        {1e300, std::nullopt},
+        {2.5, std::nullopt},
+        {std::nan(""), std::nullopt},
+        {"17", std::nullopt},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exactWholeNumber(c.value), c.expected) << c.value.dump();
+}
+
 }  // namespace
 }  // namespace lib
