@@ -180,7 +180,7 @@ TEST(RatingPromptTest, TheBackKeyWaitsForTheAnswerInsteadOfClosingTheGame) {
     EXPECT_SCRIPT_PASSES(
         *run, {"expect alert PEMLO Company", "key back", "expect alert PEMLO Company", "expect scene Scene.Welcome"});
     EXPECT_FALSE(run->app->exitRequested());
-    EXPECT_SCRIPT_PASSES(*run, {"alert 1", "key back"});
+    EXPECT_SCRIPT_PASSES(*run, {"alert 1", "expect alert none", "key back"});
     EXPECT_TRUE(run->app->exitRequested()) << "with the prompt answered, back closes the game from the title";
 }
 
