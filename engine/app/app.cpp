@@ -21,43 +21,6 @@ std::uint64_t wallClockSeed() { return std::uint64_t(std::chrono::system_clock::
 
 }  // namespace
 
-RunOptions parseRunOptions(std::vector<std::string>& args) {
-    RunOptions options;
-    options.system = parseSystemOptions(args);
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == "--headless") {
-            options.headless = true;
-        } else if (a == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (a == "--script" || a == "--seed" || a == "--demo") {
-            if (!hasValue) {
-                log::notice("OPTIONS", a + " needs a value");
-                continue;
-            }
-            const std::string& v = args[++i];
-            if (a == "--script") {
-                options.script = v;
-            } else if (a == "--demo") {
-                options.demo = v;
-            } else {
-                char* end = nullptr;
-                const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
-                if (v.empty() || *end != '\0')
-                    log::notice("OPTIONS", "--seed needs a whole number, not '" + v + "'");
-                else
-                    options.seed = seed;
-            }
-        } else {
-            rest.push_back(a);
-        }
-    }
-    args = rest;
-    return options;
-}
-
 App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     : printedSinceStart_(options.script ? std::make_unique<log::Capture>(/*silent=*/false) : nullptr),
       config_(config),
@@ -79,13 +42,15 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     if (!options_.headless) {
         backend_ = makeWindowBackend(
             {config_.title, config_.contentSize, options_.fullscreen, config_.margin, config_.icon}, resources);
-        if (!backend_) log::notice("WINDOW", "no window could be opened; running headless");
+        if (!backend_) {
+            // Never an invisible run in its place: it would spin unseen for ever.
+            log::notice("WINDOW", "no window could be opened (is there a display?); --headless runs without one");
+            windowMissing_ = true;
+        }
     }
-    if (!backend_) {
-        options_.headless = true;
-        backend_ = makeHeadlessBackend(config_.contentSize, resources);
-    }
-    if (!parts.audio) parts.audio = options_.headless ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
+    if (!backend_) backend_ = makeHeadlessBackend(config_.contentSize, resources);
+    const bool silent = options_.headless || options_.mute || windowMissing_;
+    if (!parts.audio) parts.audio = silent ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
     overlay_ = Group::create();
@@ -152,6 +117,7 @@ void App::onSuspend(bool suspended) {
 }
 
 int App::run() {
+    if (windowMissing_) return 1;
     int code = 0;
     if (options_.script) {
         code = ScriptRunner(*this).runFile(*options_.script);

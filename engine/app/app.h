@@ -42,21 +42,21 @@ struct AppConfig {
 struct RunOptions {
     bool headless = false;
     bool fullscreen = false;
+    /// The game cannot end the run itself (the back key on the title does
+    /// nothing); closing the window still ends it. For classrooms.
+    bool kiosk = false;
+    /// No sound device is opened: not a sound is played.
+    bool mute = false;
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> demo;
     SystemOptions system;
 };
 
-/// Reads the engine's options (--headless, --fullscreen, --script FILE,
-/// --seed N, --demo NAME and the system's device, language and folder
-/// options) out of `args`, leaving what it does not know. Malformed values
-/// print a line and are skipped.
-RunOptions parseRunOptions(std::vector<std::string>& args);
-
 /// Stand-ins a test can hand the app instead of the real platform pieces.
 /// Whatever is left null is made as the run's options say: links are only
-/// recorded in headless runs, and only a window gets a sound device.
+/// recorded in headless runs, and only a window that is not muted gets a
+/// sound device.
 struct AppParts {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlLauncher> launcher;
@@ -110,13 +110,19 @@ public:
     void touch(TouchPhase phase, int id, Point content) { onTouch(phase, id, content); }
     void key(const KeyEvent& event) { onKey(event); }
 
-    /// Asks the run to end after this frame.
-    void requestExit() { system_->requestExit(); }
+    /// Asks the run to end after this frame (not in a kiosk run).
+    void requestExit() {
+        if (!options_.kiosk) system_->requestExit();
+    }
     bool exitRequested() const { return system_->exitRequested(); }
     /// Runs once when the run ends, before the loop returns (also when the
     /// window is closed or a script ends).
     void addExitListener(std::function<void()> fn) { exitListeners_.push_back(std::move(fn)); }
 
+    /// False when the run cannot go on: a window was asked for and none
+    /// could be opened (no display), which printed a line. Nothing should be
+    /// started then; run() returns 1 at once.
+    bool canRun() const { return !windowMissing_; }
     /// Runs the game until it asks to end (or the script is done); returns
     /// the process exit code.
     int run();
@@ -132,7 +138,7 @@ public:
 private:
     void onTouch(TouchPhase phase, int id, Point content) override;
     void onKey(const KeyEvent& event) override;
-    void onQuit() override { requestExit(); }
+    void onQuit() override { system_->requestExit(); }  // the window's close ends even a kiosk run
     void onSuspend(bool suspended) override;
     int runWindow();
 
@@ -159,6 +165,7 @@ private:
     std::vector<std::function<void()>> exitListeners_;
     bool suspended_ = false;
     bool finished_ = false;
+    bool windowMissing_ = false;
 };
 
 }  // namespace engine

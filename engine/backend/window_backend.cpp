@@ -17,6 +17,11 @@ public:
     WindowBackend(const WindowOptions& options, const std::string& resources)
         : init_(SDL_INIT_VIDEO | SDL_INIT_EVENTS), content_(options.content), margin_(options.margin) {
         if (!init_.ok()) return;
+        if (showsNothing(SDL_GetCurrentVideoDriver())) {
+            log::notice("WINDOW", std::string("no display to show a window on (SDL chose its '") +
+                                      SDL_GetCurrentVideoDriver() + "' video driver)");
+            return;
+        }
         // A portrait window that fits the screen.
         SDL_Rect usable{0, 0, 960, 1280};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -132,6 +137,13 @@ public:
     Point screenOrigin() const override { return {0, 0}; }
 
 private:
+    // Without a display SDL falls back to drivers whose windows nobody can
+    // see; they are taken only when asked for by name (SDL_VIDEODRIVER).
+    static bool showsNothing(const char* driver) {
+        if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+        const std::string name = driver;
+        return name == "offscreen" || name == "dummy" || name == "evdev";
+    }
     static bool isFullscreenKey(const SDL_Keysym& key) {
         return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
     }

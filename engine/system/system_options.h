@@ -2,12 +2,12 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace engine {
 
-/// What the command line says about the device, the player's language and
-/// the folders; anything not given takes the host's value.
+/// What the run is told about the device, the player's language and the
+/// folders (the game reads them from its command line); anything not given
+/// takes the host's value.
 struct SystemOptions {
     std::optional<std::string> platformName;      ///< --platform NAME ("Android", "iPhone OS", "Linux")
     std::optional<std::string> model;             ///< --model NAME ("iPad")
@@ -18,11 +18,5 @@ struct SystemOptions {
     std::optional<std::string> documentsFolder;   ///< --documents DIR
     std::optional<std::string> resourceFolder;    ///< --resources DIR
 };
-
-/// Takes the options above (each followed by its value) out of `args` and
-/// leaves every other argument in place and in order. An option without a
-/// value (last, empty, or followed by another "--" option) is removed with
-/// one printed line, and the argument after it is left alone.
-SystemOptions parseSystemOptions(std::vector<std::string>& args);
 
 }  // namespace engine

@@ -27,6 +27,7 @@ struct RunSetup {
     /// launches of one installation.
     std::string documents;
     std::uint64_t seed = 1;
+    bool kiosk = false;
 };
 
 class GameRun {
@@ -35,6 +36,7 @@ public:
         engine::RunOptions options;
         options.headless = true;
         options.seed = setup.seed;
+        options.kiosk = setup.kiosk;
         options.system.platformName = setup.platform;
         options.system.model = setup.model;
         options.system.uiLanguage = setup.language;

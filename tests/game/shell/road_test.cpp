@@ -52,6 +52,13 @@ TEST(ShellRoadTest, TitleMenuPersonInfoAndBackWithTheBackKey) {
     EXPECT_TRUE(run.app->exitRequested());  // only the title's back key ends the run
 }
 
+TEST(ShellRoadTest, InAKioskRunTheTitlesBackKeyDoesNothing) {
+    GameRun run({.kiosk = true});
+    run.start();
+    EXPECT_SCRIPT_PASSES(run, {"wait 500", "key back", "wait 100", "expect scene Scene.Welcome"});
+    EXPECT_FALSE(run.app->exitRequested());
+}
+
 TEST(ShellRoadTest, CardsStartTheirLevelsAndInfoKeepsTheLevel) {
     struct Case {
         const char* card;

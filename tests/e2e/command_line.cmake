@@ -1,0 +1,23 @@
+# The game's command line as a user meets it: what each call prints, where,
+# and the exit code, including a start with no display at all.
+function(expect_run name code out_pattern err_pattern)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT result STREQUAL "${code}")
+    message(SEND_ERROR "${name}: exit code ${result}, expected ${code}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+  if(NOT out MATCHES "${out_pattern}")
+    message(SEND_ERROR "${name}: standard output does not match '${out_pattern}':\n${out}")
+  endif()
+  if(NOT err MATCHES "${err_pattern}")
+    message(SEND_ERROR "${name}: standard error does not match '${err_pattern}':\n${err}")
+  endif()
+endfunction()
+
+expect_run(help 0 "^Usage: fruitbears \\[OPTION\\]\\.\\.\\..*--no-grown-up-gate" "^$" "${GAME}" --help)
+expect_run(version 0 "^fruitbears ${VERSION}\n$" "^$" "${GAME}" --version)
+expect_run(unknown 2 "^$" "^fruitbears: unknown option '--bogus' [^\n]*\n$" "${GAME}" --bogus)
+expect_run(bad_seed 2 "^$" "^fruitbears: --seed needs a whole number[^\n]*\n$" "${GAME}" --seed abc)
+# No display: one line and exit code 1, never an invisible run.
+expect_run(no_display 1 "WINDOW: no window could be opened" ""
+           ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+           "${GAME}" --documents "${DOCUMENTS}")
