@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/app/runner.h"
 #include "engine/audio/sdl_audio_output.h"
 #include "engine/audio/silent_audio_output.h"
 #include "engine/core/log.h"
-#include "engine/net/curl_http_client.h"
 #include "engine/script/script_runner.h"
 
 namespace engine {
@@ -37,7 +37,7 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     }
     system_ = std::make_unique<System>(options_.system, config_.resourcesDir, std::move(parts.launcher));
     const std::string resources = system_->resourceFolder().string();
-    http_ = parts.http ? std::move(parts.http) : std::make_unique<CurlHttpClient>();
+    http_ = parts.http ? std::move(parts.http) : makeHttpClient();
 
     if (!options_.headless) {
         backend_ = makeWindowBackend(
@@ -124,30 +124,24 @@ int App::run() {
     } else if (options_.headless) {
         while (!exitRequested()) runFrame(FRAME_MS);
     } else {
-        code = runWindow();
+        code = runWindowed(*this);
     }
     finish();
     return code;
 }
 
-int App::runWindow() {
-    double last = backend_->realTimeMs();
-    double owed = 0;
-    while (!exitRequested()) {
-        backend_->pollEvents(*this);
-        const double now = backend_->realTimeMs();
-        // A minimised game stands still, as a phone app in the background does.
-        if (!suspended_) owed = std::min(owed + (now - last), MAX_CATCH_UP_MS);
-        last = now;
-        while (owed >= FRAME_MS && !exitRequested()) {
-            runFrame(FRAME_MS);
-            owed -= FRAME_MS;
-        }
-        backend_->present(*display_, *overlay_);
-        // Without vsync (a software renderer) this keeps the loop from spinning.
-        backend_->waitMs(FRAME_MS - owed - (backend_->realTimeMs() - now));
+double App::step() {
+    backend_->pollEvents(*this);
+    const double now = backend_->realTimeMs();
+    // A minimised game stands still, as a phone app in the background does.
+    if (!suspended_) owedMs_ = std::min(owedMs_ + (now - lastStepMs_.value_or(now)), MAX_CATCH_UP_MS);
+    lastStepMs_ = now;
+    while (owedMs_ >= FRAME_MS && !exitRequested()) {
+        runFrame(FRAME_MS);
+        owedMs_ -= FRAME_MS;
     }
-    return 0;
+    backend_->present(*display_, *overlay_);
+    return FRAME_MS - owedMs_ - (backend_->realTimeMs() - now);
 }
 
 void App::finish() {

@@ -124,8 +124,14 @@ public:
     /// started then; run() returns 1 at once.
     bool canRun() const { return !windowMissing_; }
     /// Runs the game until it asks to end (or the script is done); returns
-    /// the process exit code.
+    /// the process exit code. A window is run by the platform's runner; in
+    /// the browser that call never returns.
     int run();
+    /// One pass of the window loop at the backend's real time: the events
+    /// that arrived, the frames owed since the last pass (none while the
+    /// game is suspended), then the picture. Returns how long until the next
+    /// frame is due, in ms. The platform's runner calls it.
+    double step();
     /// Delivers the exit event and ends every scene; run() calls it, a test
     /// may too. Only the first call does anything.
     void finish();
@@ -140,7 +146,6 @@ private:
     void onKey(const KeyEvent& event) override;
     void onQuit() override { system_->requestExit(); }  // the window's close ends even a kiosk run
     void onSuspend(bool suspended) override;
-    int runWindow();
 
     // First, so it sees every line the other members print when they are made.
     std::unique_ptr<log::Capture> printedSinceStart_;
@@ -166,6 +171,8 @@ private:
     bool suspended_ = false;
     bool finished_ = false;
     bool windowMissing_ = false;
+    std::optional<double> lastStepMs_;
+    double owedMs_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <vector>
@@ -13,14 +12,12 @@
 namespace engine {
 
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources)
-    : renderer_(renderer), resources_(std::move(resources)) {
+    : renderer_(renderer), resources_(std::move(resources)), lookup_(makeFontLookup(resources_)) {
     if (!TTF_WasInit() && TTF_Init() != 0) log::notice("TEXT", std::string("cannot start fonts: ") + TTF_GetError());
 }
 
 SdlTextures::~SdlTextures() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
-    for (auto& [family, face] : families_)
-        if (face.coverage) FcCharSetDestroy(static_cast<FcCharSet*>(face.coverage));
     for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
 }
 
@@ -49,81 +46,9 @@ Texture SdlTextures::image(const std::string& path) {
     return images_[path] = keep(texture);
 }
 
-namespace {
-
-// The code points of a UTF-8 text (malformed bytes are skipped).
-std::vector<FcChar32> codePoints(const std::string& text) {
-    std::vector<FcChar32> out;
-    const auto* p = reinterpret_cast<const FcChar8*>(text.data());
-    int left = int(text.size());
-    while (left > 0) {
-        FcChar32 c = 0;
-        const int used = FcUtf8ToUcs4(p, &c, left);
-        if (used <= 0) {
-            ++p;
-            --left;
-            continue;
-        }
-        if (c > ' ') out.push_back(c);
-        p += used;
-        left -= used;
-    }
-    return out;
-}
-
-// The best face for `family`, and, when `text` is given, one that also has
-// every glyph of it: fontconfig falls back to a font that covers the text.
-SdlTextures::FontFace matchFace(const std::string& family, const std::vector<FcChar32>& needed) {
-    SdlTextures::FontFace face;
-    if (!FcInit()) return face;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcCharSet* charset = nullptr;
-    if (!needed.empty()) {
-        charset = FcCharSetCreate();
-        for (FcChar32 c : needed) FcCharSetAddChar(charset, c);
-        FcPatternAddCharSet(pattern, FC_CHARSET, charset);
-    }
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* path = nullptr;
-        int index = 0;
-        if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) face.file = reinterpret_cast<char*>(path);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-        FcCharSet* covered = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &covered) == FcResultMatch)
-            face.coverage = FcCharSetCopy(covered);
-        FcPatternDestroy(match);
-    }
-    if (charset) FcCharSetDestroy(charset);
-    FcPatternDestroy(pattern);
-    return face;
-}
-
-bool covers(const SdlTextures::FontFace& face, const std::vector<FcChar32>& needed) {
-    if (!face.coverage) return true;  // nothing known: take it as it is
-    for (FcChar32 c : needed)
-        if (!FcCharSetHasChar(static_cast<FcCharSet*>(face.coverage), c)) return false;
-    return true;
-}
-
-}  // namespace
-
-SdlTextures::FontFace SdlTextures::fontFor(const std::string& family, const std::string& text) {
-    if (std::filesystem::exists(family)) return {family, 0, nullptr};  // a font file named directly
-    auto it = families_.find(family);
-    if (it == families_.end()) {
-        it = families_.emplace(family, matchFace(family, {})).first;
-        if (it->second.file.empty()) log::notice("TEXT", "no font found for '" + family + "'");
-    }
-    const auto needed = codePoints(text);
-    if (covers(it->second, needed)) return it->second;
-    // Chinese or Japanese words in a Latin family, say: a face that has them.
-    FontFace fallback = matchFace(family, needed);
-    if (fallback.coverage) FcCharSetDestroy(static_cast<FcCharSet*>(fallback.coverage));
-    fallback.coverage = nullptr;
-    return fallback.file.empty() ? it->second : fallback;
+FontFace SdlTextures::fontFor(const std::string& family, const std::string& text) {
+    if (std::filesystem::exists(family)) return {family, 0};  // a font file named directly
+    return lookup_->faceFor(family, text);
 }
 
 Texture SdlTextures::text(const TextStyle& style, const std::string& text) {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
+#include "engine/backend/font_lookup.h"
 #include "engine/display/canvas.h"
 
 struct SDL_Renderer;
@@ -27,14 +29,9 @@ public:
     /// The SDL texture behind an id, or null.
     SDL_Texture* get(std::uint32_t id) const;
 
-    /// A font file and the face inside it.
-    struct FontFace {
-        std::string file;
-        int index = 0;
-        void* coverage = nullptr;  // FcCharSet* of the face, when known
-    };
-    /// The face `family` resolves to on this system, or, when that face
-    /// lacks some glyph of `text`, the face the system offers for it.
+    /// The face `family` resolves to on this system (or the font file it
+    /// names), or, when that face lacks some glyph of `text`, the face the
+    /// system offers for it.
     FontFace fontFor(const std::string& family, const std::string& text);
 
 private:
@@ -45,7 +42,7 @@ private:
     std::map<std::uint32_t, SDL_Texture*> textures_;
     std::map<std::string, Texture> images_;
     std::map<std::tuple<std::string, int, double, int, std::string>, Texture> texts_;
-    std::map<std::string, FontFace> families_;
+    std::unique_ptr<FontLookup> lookup_;
     std::map<std::pair<std::string, int>, void*> fonts_;  // TTF_Font*
     std::uint32_t nextId_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -78,5 +79,8 @@ public:
     /// on a fast machine and a slow one alike.
     virtual void awaitOutstanding() = 0;
 };
+
+/// The platform's client: libcurl on the desktop, the browser's fetch on the web.
+std::unique_ptr<HttpClient> makeHttpClient();
 
 }  // namespace engine

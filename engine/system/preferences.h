@@ -17,6 +17,12 @@ struct Preferences {
 /// other language its own code. "C", "POSIX" and empty give English.
 Preferences preferencesFromPosixLocale(std::string_view value);
 
+/// Preferences from a browser's language tag (BCP 47) such as "zh-Hant-TW":
+/// Chinese in the traditional script, or without a script but of Taiwan,
+/// Hong Kong or Macau, is "zh-Hant", other Chinese "zh-Hans"; the locale is
+/// the language and region ("zh_TW"). An empty tag gives English.
+Preferences preferencesFromLanguageTag(std::string_view tag);
+
 /// The locale that goes with a UI language code: "zh-Hant" zh_TW, "zh-Hans"
 /// zh_CN, "ja" ja_JP, "en" en_US; another code with a region ("pt-BR") gives
 /// "pt_BR", a bare language code stays as it is ("es").

@@ -44,16 +44,8 @@ std::string randomHex(int bytes) {
     return hex;
 }
 
-std::filesystem::path defaultDocumentsFolder(const HostEnvironment& host) {
-    // Per the XDG rules a relative XDG_DATA_HOME is ignored.
-    const std::filesystem::path dataHome = host.variable("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) return dataHome / "fruitbears";
-    const std::string home = host.variable("HOME");
-    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "fruitbears";
-    return std::filesystem::temp_directory_path() / "fruitbears";
-}
-
 Preferences hostPreferences(const HostEnvironment& host) {
+    if (!host.languageTag.empty()) return preferencesFromLanguageTag(host.languageTag);
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string value = host.variable(name);
         if (!value.empty()) return preferencesFromPosixLocale(value);
@@ -78,20 +70,21 @@ bool isOpenableUrl(std::string_view url) {
 }  // namespace
 
 System::System(const SystemOptions& options, std::filesystem::path builtInResources,
-               std::unique_ptr<UrlLauncher> launcher, const HostEnvironment& host)
-    : resources_(options.resourceFolder ? std::filesystem::path(*options.resourceFolder) : std::move(builtInResources)),
-      documents_(options.documentsFolder ? std::filesystem::path(*options.documentsFolder)
-                                         : defaultDocumentsFolder(host)),
+               std::unique_ptr<UrlLauncher> launcher, const HostEnvironment& host, std::unique_ptr<DocumentStore> store)
+    : store_(store ? std::move(store) : makeDocumentStore(host)),
+      resources_(options.resourceFolder ? std::filesystem::path(*options.resourceFolder) : std::move(builtInResources)),
+      documents_(options.documentsFolder ? std::filesystem::path(*options.documentsFolder) : store_->folder()),
       preferences_(hostPreferences(host)),
-      launcher_(launcher ? std::move(launcher) : std::make_unique<XdgOpenLauncher>()) {
+      launcher_(launcher ? std::move(launcher) : makeUrlLauncher()),
+      canExit_(host.canExit) {
     if (options.uiLanguage) preferences_.uiLanguage = *options.uiLanguage;
     if (options.localeIdentifier) {
         preferences_.localeIdentifier = *options.localeIdentifier;
         preferences_.localeLanguage = languageOfLocale(*options.localeIdentifier);
     }
     const std::string hostModel = firstLineOf(host.modelFile);
-    device_.platformName = options.platformName.value_or("Linux");
-    device_.model = options.model.value_or(hostModel.empty() ? "PC" : hostModel);
+    device_.platformName = options.platformName.value_or(host.platformName);
+    device_.model = options.model.value_or(host.model ? *host.model : hostModel.empty() ? "PC" : hostModel);
     device_.environment = options.environment.value_or("device");
     device_.deviceId = options.deviceId ? *options.deviceId : deviceIdFor(host);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/system/device_info.h"
+#include "engine/system/document_store.h"
 #include "engine/system/host_environment.h"
 #include "engine/system/preferences.h"
 #include "engine/system/system_options.h"
@@ -21,9 +22,11 @@ namespace engine {
 class System {
 public:
     /// `builtInResources` is the resource folder unless --resources names
-    /// another; `launcher` opens links (an XdgOpenLauncher when null).
+    /// another; `launcher` opens links and `store` keeps the documents (the
+    /// platform's when null).
     System(const SystemOptions& options, std::filesystem::path builtInResources,
-           std::unique_ptr<UrlLauncher> launcher = nullptr, const HostEnvironment& host = HostEnvironment::current());
+           std::unique_ptr<UrlLauncher> launcher = nullptr, const HostEnvironment& host = HostEnvironment::current(),
+           std::unique_ptr<DocumentStore> store = nullptr);
 
     const DeviceInfo& deviceInfo() const { return device_; }
     const Preferences& preferences() const { return preferences_; }
@@ -56,23 +59,28 @@ public:
     bool documentExists(std::string_view name) const;
     /// Deletes a documents file; false (with a line) when there was none.
     bool removeDocument(std::string_view name);
+    /// Renames a documents file, replacing `to`; false (with a line) when it cannot.
+    bool renameDocument(std::string_view from, std::string_view to);
 
     /// Opens an http, https or mailto link (scheme in any case) through the
     /// launcher; anything else is refused with a printed line and false.
     bool openUrl(std::string_view url);
 
-    /// Asks the frame loop to end the run; it reads exitRequested().
-    void requestExit() { exitRequested_ = true; }
+    /// Asks the frame loop to end the run; it reads exitRequested(). Where
+    /// the host cannot exit (a page) it does nothing, and the game plays on.
+    void requestExit() { exitRequested_ = canExit_; }
     bool exitRequested() const { return exitRequested_; }
 
 private:
     std::string deviceIdFor(const HostEnvironment& host);
 
+    std::unique_ptr<DocumentStore> store_;
     std::filesystem::path resources_;
     std::filesystem::path documents_;
     Preferences preferences_;
     DeviceInfo device_;
     std::unique_ptr<UrlLauncher> launcher_;
+    bool canExit_ = true;
     bool exitRequested_ = false;
 };
 

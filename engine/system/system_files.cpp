@@ -92,6 +92,7 @@ bool System::writeDocument(std::string_view name, std::string_view content) {
         log::notice("SYSTEM", "cannot write " + file->string());
         return false;
     }
+    store_->flush();
     return true;
 }
 
@@ -109,6 +110,21 @@ bool System::removeDocument(std::string_view name) {
         log::notice("SYSTEM", "cannot remove " + file->string());
         return false;
     }
+    store_->flush();
+    return true;
+}
+
+bool System::renameDocument(std::string_view from, std::string_view to) {
+    const std::optional<std::filesystem::path> source = inside(documents_, from);
+    const std::optional<std::filesystem::path> target = inside(documents_, to);
+    if (!source || !target) return false;
+    std::error_code error;
+    std::filesystem::rename(*source, *target, error);
+    if (error) {
+        log::notice("SYSTEM", "cannot rename " + source->string() + " to " + target->string());
+        return false;
+    }
+    store_->flush();
     return true;
 }
 

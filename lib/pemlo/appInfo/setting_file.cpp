@@ -24,14 +24,11 @@ const std::string& who() {
 
 // Moves an unreadable file aside, so the defaults written next do not bury it.
 void keepBrokenFile(engine::System& system) {
-    const auto from = system.documentPath(SettingFile::FILE_NAME);
-    const auto to = system.documentPath(SettingFile::BROKEN_FILE_NAME);
-    std::error_code error;
-    if (from && to) std::filesystem::rename(*from, *to, error);
+    const bool moved = system.renameDocument(SettingFile::FILE_NAME, SettingFile::BROKEN_FILE_NAME);
     lines::operationFailed(
         "loadFileData", who(),
-        error ? std::string("The file is not a JSON object and cannot be moved aside.")
-              : std::string("The file is not a JSON object; kept as ") + SettingFile::BROKEN_FILE_NAME + ".");
+        !moved ? std::string("The file is not a JSON object and cannot be moved aside.")
+               : std::string("The file is not a JSON object; kept as ") + SettingFile::BROKEN_FILE_NAME + ".");
 }
 
 }  // namespace

@@ -31,5 +31,31 @@ TEST(Preferences, FromPosixLocaleValues) {
     }
 }
 
+TEST(PreferencesFromLanguageTag, BrowserTagsGiveTheGamesLanguages) {
+    const struct {
+        std::string tag;
+        std::string uiLanguage, localeIdentifier, localeLanguage;
+    } cases[] = {
+        {"zh-Hant-TW", "zh-Hant", "zh_TW", "zh"},
+        {"zh-TW", "zh-Hant", "zh_TW", "zh"},
+        {"zh-hk", "zh-Hant", "zh_HK", "zh"},
+        {"zh-Hant", "zh-Hant", "zh", "zh"},
+        {"zh-Hans-CN", "zh-Hans", "zh_CN", "zh"},
+        {"zh-Hans-HK", "zh-Hans", "zh_HK", "zh"},
+        {"zh", "zh-Hans", "zh", "zh"},
+        {"ja-JP", "ja", "ja_JP", "ja"},
+        {"en-US", "en", "en_US", "en"},
+        {"EN-gb", "en", "en_GB", "en"},
+        {"de", "de", "de", "de"},
+        {"", "en", "en_US", "en"},
+    };
+    for (const auto& c : cases) {
+        const Preferences p = preferencesFromLanguageTag(c.tag);
+        EXPECT_EQ(p.uiLanguage, c.uiLanguage) << c.tag;
+        EXPECT_EQ(p.localeIdentifier, c.localeIdentifier) << c.tag;
+        EXPECT_EQ(p.localeLanguage, c.localeLanguage) << c.tag;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/system/xdg_open_launcher.h"
 #include "temp_folder.h"
 
 namespace engine {
@@ -153,6 +154,62 @@ TEST_F(SystemTest, FileHelpersStayInsideTheirFolders) {
         EXPECT_THAT(printed.take(), ElementsAre(line, line, line, line, line, line, line));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "x"));
+}
+
+TEST_F(SystemTest, AHostThatNamesItselfIsTakenAtItsWordAndAPageNeverExits) {
+    // What a browser's page reports: its platform, model and language, no exit.
+    host.platformName = "Web";
+    host.model = "iPad";
+    host.languageTag = "zh-Hant-TW";
+    host.variables["LANG"] = "ja_JP.UTF-8";
+    host.canExit = false;
+    System page = make();
+    EXPECT_EQ(page.deviceInfo().platformName, "Web");
+    EXPECT_EQ(page.deviceInfo().model, "iPad");
+    EXPECT_EQ(page.preferences().uiLanguage, "zh-Hant");
+    EXPECT_EQ(page.preferences().localeIdentifier, "zh_TW");
+    page.requestExit();
+    EXPECT_FALSE(page.exitRequested());
+
+    host.canExit = true;
+    System desktop = make();
+    desktop.requestExit();
+    EXPECT_TRUE(desktop.exitRequested());
+}
+
+// Counts the flushes a store is asked for.
+class CountingStore final : public DocumentStore {
+public:
+    explicit CountingStore(std::filesystem::path folder, int& flushes)
+        : folder_(std::move(folder)), flushes_(flushes) {}
+    std::filesystem::path folder() const override { return folder_; }
+    void flush() override { ++flushes_; }
+
+private:
+    std::filesystem::path folder_;
+    int& flushes_;
+};
+
+TEST_F(SystemTest, EveryChangeToTheDocumentsIsFlushedAtOnce) {
+    int flushes = 0;
+    System system({.deviceId = "x"}, "assets", std::make_unique<RecordingLauncher>(), host,
+                  std::make_unique<CountingStore>(folder.path() / "store", flushes));
+    EXPECT_EQ(system.documentsFolder(), folder.path() / "store");
+    log::Capture printed;
+    EXPECT_TRUE(system.writeDocument("setting.jsn", "{}"));
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(system.renameDocument("setting.jsn", "setting.broken"));
+    EXPECT_EQ(flushes, 2);
+    EXPECT_EQ(system.readDocument("setting.broken"), "{}");
+    EXPECT_TRUE(system.removeDocument("setting.broken"));
+    EXPECT_EQ(flushes, 3);
+
+    // What did not change needs no flush.
+    EXPECT_FALSE(system.renameDocument("setting.jsn", "other"));
+    EXPECT_FALSE(system.renameDocument("setting.jsn", "../outside"));
+    EXPECT_FALSE(system.removeDocument("setting.jsn"));
+    EXPECT_EQ(flushes, 3);
+    EXPECT_EQ(printed.lines().size(), 3u);
 }
 
 TEST_F(SystemTest, WriteFailureIsReported) {

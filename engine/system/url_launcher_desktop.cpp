@@ -1,5 +1,3 @@
-#include "engine/system/url_launcher.h"
-
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/system/xdg_open_launcher.h"
 
 extern char** environ;
 
@@ -35,5 +34,7 @@ std::size_t XdgOpenLauncher::reapFinished() {
     std::erase_if(children_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
     return children_.size();
 }
+
+std::unique_ptr<UrlLauncher> makeUrlLauncher() { return std::make_unique<XdgOpenLauncher>(); }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
-#include "engine/net/curl_http_client.h"
-
 #include <curl/curl.h>
 
 #include <map>
 #include <optional>
 #include <vector>
+
+#include "engine/net/curl_http_client.h"
 
 namespace engine {
 
@@ -187,5 +187,7 @@ void CurlHttpClient::awaitOutstanding() {
 }
 
 std::size_t CurlHttpClient::outstanding() const { return impl_->transfers.size(); }
+
+std::unique_ptr<HttpClient> makeHttpClient() { return std::make_unique<CurlHttpClient>(); }
 
 }  // namespace engine

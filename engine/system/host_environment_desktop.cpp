@@ -1,11 +1,12 @@
-#include "engine/system/host_environment.h"
-
 #include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "engine/system/host_environment.h"
+
 namespace engine {
 
+// The process's environment, HOME from the password database when unset.
 HostEnvironment HostEnvironment::current() {
     HostEnvironment host;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME"}) {
@@ -15,11 +16,6 @@ HostEnvironment HostEnvironment::current() {
         if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) host.variables["HOME"] = user->pw_dir;
     }
     return host;
-}
-
-std::string HostEnvironment::variable(const std::string& name) const {
-    const auto found = variables.find(name);
-    return found == variables.end() ? std::string() : found->second;
 }
 
 }  // namespace engine

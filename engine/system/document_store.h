@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/system/host_environment.h"
+
+namespace engine {
+
+/// Where the player's files live and how a change to them is made to last:
+/// a folder on disk on the desktop, the browser's stored folder on the web.
+class DocumentStore {
+public:
+    virtual ~DocumentStore() = default;
+    /// The folder the documents are read from and written to.
+    virtual std::filesystem::path folder() const = 0;
+    /// Called after every write, rename and removal in the folder: makes
+    /// the change survive a closed page or a crash (a page is never exited,
+    /// so nothing waits for an exit to save).
+    virtual void flush() = 0;
+};
+
+/// The platform's store for `host`: on the desktop $XDG_DATA_HOME/fruitbears
+/// (or ~/.local/share/fruitbears), on the web a folder kept in IndexedDB.
+std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment& host);
+
+}  // namespace engine
