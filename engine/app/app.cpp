@@ -39,7 +39,9 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     const std::string resources = system_->resourceFolder().string();
     http_ = parts.http ? std::move(parts.http) : makeHttpClient();
 
-    if (!options_.headless) {
+    backend_ = std::move(parts.backend);
+    if (backend_) options_.headless = backend_->isHeadless();
+    if (!backend_ && !options_.headless) {
         backend_ = makeWindowBackend(
             {config_.title, config_.contentSize, options_.fullscreen, config_.margin, config_.icon}, resources);
         if (!backend_) {

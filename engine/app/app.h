@@ -61,6 +61,8 @@ struct AppParts {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlLauncher> launcher;
     std::unique_ptr<AudioOutput> audio;
+    /// Draws the frames instead of the window or headless backend.
+    std::unique_ptr<Backend> backend;
 };
 
 /// One run of the game: the clock, timers, display, input, scenes and the

@@ -19,6 +19,19 @@ void SdlCanvas::drawTexture(const Texture& texture, const Bounds& src, const std
     SDL_Texture* t = textures_.get(texture.id);
     if (!t || texture.width <= 0 || texture.height <= 0) return;
     const SDL_Color c = toSdl(tint);
+    const bool fast = mode_ == DrawMode::Fast;
+    // Blending an opaque picture at full alpha changes nothing but the time
+    // it takes (ten times as long in software).
+    SDL_SetTextureBlendMode(t, fast && texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (fast && isUpright(quad)) {
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        const SDL_Rect from{int(src.xMin), int(src.yMin), int(src.xMax - src.xMin), int(src.yMax - src.yMin)};
+        const SDL_FRect to{float(quad[0].x), float(quad[0].y), float(quad[1].x - quad[0].x),
+                           float(quad[3].y - quad[0].y)};
+        SDL_RenderCopyF(renderer_, t, &from, &to);
+        return;
+    }
     const float u0 = float(src.xMin / texture.width), u1 = float(src.xMax / texture.width);
     const float v0 = float(src.yMin / texture.height), v1 = float(src.yMax / texture.height);
     const SDL_Vertex v[4] = {

@@ -4,14 +4,20 @@
 
 #include "engine/backend/sdl_textures.h"
 #include "engine/display/canvas.h"
+#include "engine/display/draw_list.h"
 
 namespace engine {
 
-/// Draws through SDL_RenderGeometry, so every affine transform (mirroring,
-/// rotation, skew from nested groups) comes out exactly.
+/// Draws onto an SDL renderer. In the fast mode upright pictures are copied
+/// as boxes and opaque ones without blending; everything else, and every
+/// picture in the reference mode, goes through SDL_RenderGeometry, so each
+/// affine transform (mirroring, rotation, skew from nested groups) comes out
+/// exactly.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, const SdlTextures& textures) : renderer_(renderer), textures_(textures) {}
+    SdlCanvas(SDL_Renderer* renderer, const SdlTextures& textures, DrawMode mode = DrawMode::Fast)
+        : renderer_(renderer), textures_(textures), mode_(mode) {}
+    DrawMode mode() const { return mode_; }
     void drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad, Color tint) override;
     void fillTriangles(const std::vector<Point>& points, Color color) override;
     void pushClip(const Bounds& box) override;
@@ -24,6 +30,7 @@ private:
     void applyClip();
     SDL_Renderer* renderer_;
     const SdlTextures& textures_;
+    DrawMode mode_;
     std::vector<PixelBox> clips_;  // each already cut to the one below it
 };
 

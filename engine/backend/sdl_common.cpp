@@ -11,27 +11,26 @@ namespace engine {
 
 namespace sdl {
 
-void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay, const Fit& fit,
-             const MarginColors& margin) {
+void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    const auto toSdl = [](Color c) {
-        const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-        return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
-    };
-    const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
-    const SDL_Vertex backdrop[4] = {{{0, 0}, top, {0, 0}},
-                                    {{float(w), 0}, top, {0, 0}},
-                                    {{0, float(h)}, bottom, {0, 0}},
-                                    {{float(w), float(h)}, bottom, {0, 0}}};
-    const int corners[6] = {0, 1, 2, 1, 3, 2};
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
-    const Affine toTarget = fit.toWindowTransform();
-    canvas.pushClip(fit.contentInWindow());
-    display.draw(canvas, toTarget);
-    if (overlay.isVisible) overlay.draw(canvas, toTarget, 1.0);
-    canvas.popClip();
+    const Bounds shown = frame.visible();
+    const bool margins = shown.xMin > 0 || shown.yMin > 0 || shown.xMax < w || shown.yMax < h;
+    if (margins || !frame.coversTarget()) {
+        const auto toSdl = [](Color c) {
+            const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+            return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
+        };
+        const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
+        const SDL_Vertex backdrop[4] = {{{0, 0}, top, {0, 0}},
+                                        {{float(w), 0}, top, {0, 0}},
+                                        {{0, float(h)}, bottom, {0, 0}},
+                                        {{float(w), float(h)}, bottom, {0, 0}}};
+        const int corners[6] = {0, 1, 2, 1, 3, 2};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
+    }
+    frame.replay(canvas);
 }
 
 std::string keyName(SDL_Keycode key) {

@@ -9,15 +9,13 @@
 #include "engine/backend/backend.h"
 #include "engine/backend/fit.h"
 #include "engine/backend/sdl_canvas.h"
-#include "engine/display/display.h"
+#include "engine/display/draw_list.h"
 
 namespace engine::sdl {
 
-/// Fills the target with the margin colours and draws the stage, then the
-/// overlay, through `fit`, cut to the content's rectangle (what lies beyond
-/// the content's edges, a character waiting to peek in, stays unseen).
-void drawAll(SDL_Renderer* renderer, SdlCanvas& canvas, const Display& display, const Group& overlay, const Fit& fit,
-             const MarginColors& margin);
+/// Fills the target with the margin colours, unless the frame paints every
+/// pixel of it itself, and plays the recorded frame onto it.
+void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin);
 
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
 /// key; otherwise SDL's name in lower case.

@@ -26,24 +26,49 @@ SDL_Texture* SdlTextures::get(std::uint32_t id) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-Texture SdlTextures::keep(SDL_Texture* texture) {
+namespace {
+
+// True when no pixel of the picture lets anything show through.
+bool isOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;  // no alpha at all (a JPEG)
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
+Texture SdlTextures::keep(SDL_Texture* texture, bool opaque) {
     if (!texture) return {};
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const std::uint32_t id = nextId_++;
     textures_[id] = texture;
-    return {id, w, h};
+    ++created_;
+    return {id, w, h, opaque};
 }
 
 Texture SdlTextures::image(const std::string& path) {
     auto it = images_.find(path);
     if (it != images_.end()) return it->second;
     const std::string file = (resources_ / path).string();
-    SDL_Texture* texture = IMG_LoadTexture(renderer_, file.c_str());
-    if (!texture) log::notice("IMAGE", "cannot load '" + path + "': " + IMG_GetError());
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (!texture) log::notice("IMAGE", "cannot load '" + path + "': " + (surface ? SDL_GetError() : IMG_GetError()));
+    const bool opaque = texture && isOpaque(surface);
+    SDL_FreeSurface(surface);
     // A missing picture is remembered too, so it is reported once.
-    return images_[path] = keep(texture);
+    return images_[path] = keep(texture, opaque);
 }
 
 FontFace SdlTextures::fontFor(const std::string& family, const std::string& text) {
@@ -79,7 +104,7 @@ Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    return texts_[key] = keep(texture);
+    return texts_[key] = keep(texture, false);
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
     Texture text(const TextStyle& style, const std::string& text) override;
     /// The SDL texture behind an id, or null.
     SDL_Texture* get(std::uint32_t id) const;
+    int texturesCreated() const override { return created_; }
 
     /// The face `family` resolves to on this system (or the font file it
     /// names), or, when that face lacks some glyph of `text`, the face the
@@ -35,7 +36,7 @@ public:
     FontFace fontFor(const std::string& family, const std::string& text);
 
 private:
-    Texture keep(SDL_Texture* texture);
+    Texture keep(SDL_Texture* texture, bool opaque);
 
     SDL_Renderer* renderer_;
     std::filesystem::path resources_;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<FontLookup> lookup_;
     std::map<std::pair<std::string, int>, void*> fonts_;  // TTF_Font*
     std::uint32_t nextId_ = 1;
+    int created_ = 0;
 };
 
 }  // namespace engine

@@ -77,6 +77,8 @@ public:
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) sink.onSuspend(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED) sink.onSuspend(false);
+                    // The window's pixels may be gone or resized: the next frame is drawn anew.
+                    stale_ = true;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
@@ -115,12 +117,20 @@ public:
     }
 
     void present(const Display& display, const Group& overlay) override {
-        sdl::drawAll(renderer_, *canvas_, display, overlay, fit(), margin_);
+        record(display, overlay);
+        // A still screen is shown once: the same frame again would only
+        // burn the processor (and a tablet's battery).
+        if (!stale_ && frame_ == shown_) return;
+        sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
         SDL_RenderPresent(renderer_);
+        std::swap(frame_, shown_);
+        stale_ = false;
     }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
-        sdl::drawAll(renderer_, *canvas_, display, overlay, fit(), margin_);
+        record(display, overlay);
+        sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
+        stale_ = true;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -166,6 +176,10 @@ private:
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
+    void record(const Display& display, const Group& overlay) {
+        const Fit f = fit();
+        frame_.record(display, overlay, f.toWindowTransform(), f.contentInWindow(), DrawMode::Fast);
+    }
     // The fit in renderer pixels (which differ from window points on high-DPI screens).
     Fit fit() const {
         int w = 0, h = 0;
@@ -207,6 +221,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlCanvas> canvas_;
+    DrawList frame_;     // the frame being drawn
+    DrawList shown_;     // the frame on screen
+    bool stale_ = true;  // the screen must be drawn anew, whatever it shows
     std::map<SDL_FingerID, int> fingers_;
 };
 

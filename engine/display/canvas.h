@@ -14,7 +14,12 @@ struct Texture {
     std::uint32_t id = 0;
     int width = 0;
     int height = 0;
+    /// Every pixel is fully opaque (a JPEG, a PNG without see-through
+    /// pixels): drawn at full alpha it needs no blending and hides what lies
+    /// below it.
+    bool opaque = false;
     bool isValid() const { return id != 0; }
+    bool operator==(const Texture&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -58,6 +63,9 @@ public:
     virtual Texture image(const std::string& path) = 0;
     /// `text` set in white in `style`; tinted when drawn.
     virtual Texture text(const TextStyle& style, const std::string& text) = 0;
+    /// How many textures have been made so far: a frame that only moves
+    /// what is already there makes none.
+    virtual int texturesCreated() const = 0;
 };
 
 }  // namespace engine

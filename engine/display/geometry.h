@@ -10,6 +10,7 @@ namespace engine {
 struct Point {
     double x = 0;
     double y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 struct Size {
@@ -22,11 +23,13 @@ struct Bounds {
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
     bool contains(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
     Point centre() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
+    bool operator==(const Bounds&) const = default;
 };
 
 /// An RGBA colour with channels in 0..1.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
 };
 
 /// A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.

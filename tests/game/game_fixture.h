@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/backend/headless_backend.h"
 #include "engine/net/fake_http_client.h"
 #include "engine/script/script_runner.h"
 #include "game/config.h"
@@ -28,6 +29,8 @@ struct RunSetup {
     std::string documents;
     std::uint64_t seed = 1;
     bool kiosk = false;
+    /// How the headless backend draws screenshots.
+    engine::DrawMode drawMode = engine::DrawMode::Fast;
 };
 
 class GameRun {
@@ -47,6 +50,10 @@ public:
         http = fake.get();
         engine::AppParts parts;
         parts.http = std::move(fake);
+        auto headless = std::make_unique<engine::HeadlessBackend>(appConfig().contentSize, appConfig().resourcesDir,
+                                                                  setup.drawMode);
+        backend = headless.get();
+        parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         registerScenes(*app);
     }
@@ -65,6 +72,7 @@ public:
     }
 
     std::unique_ptr<engine::App> app;
+    engine::HeadlessBackend* backend = nullptr;
     engine::FakeHttpClient* http = nullptr;
     std::string documents;
     int failed = 0;
