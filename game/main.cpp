@@ -8,6 +8,7 @@
 
 #include "engine/app/app.h"
 #include "game/config.h"
+#include "game/grown_up_gate.h"
 #include "game/options.h"
 #include "game/scenes.h"
 #include "lib/demo/widgets_demo.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     engine::App app(game::appConfig(installedAssets()), options.run);
     if (!app.canRun()) return 1;
     game::registerScenes(app);
+    if (options.grownUpGate) game::installGrownUpGate(app);
     if (options.run.demo) {
         lib::demo::registerWidgetsDemo(app);
         app.scenes().gotoScene(lib::demo::WIDGETS_DEMO_SCENE);

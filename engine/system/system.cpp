@@ -111,6 +111,11 @@ bool System::openUrl(std::string_view url) {
         log::notice("SYSTEM", "refusing to open \"" + shown + "\" (only http, https and mailto links)");
         return false;
     }
+    if (linkGate_) {
+        // The launcher lives as long as this System, which outlives the game's gate.
+        linkGate_(std::string(url), [launcher = launcher_.get(), link = std::string(url)] { launcher->open(link); });
+        return true;
+    }
     return launcher_->open(std::string(url));
 }
 

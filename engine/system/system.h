@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +64,14 @@ public:
     bool renameDocument(std::string_view from, std::string_view to);
 
     /// Opens an http, https or mailto link (scheme in any case) through the
-    /// launcher; anything else is refused with a printed line and false.
+    /// launcher, or hands it to the link gate when there is one; anything
+    /// else is refused with a printed line and false.
     bool openUrl(std::string_view url);
+    /// What stands before every link that leaves the game (a grown-up's
+    /// check, say): it gets the link and the way to open it, and calls that
+    /// once it lets the link through. Empty: links open at once.
+    using LinkGate = std::function<void(const std::string& url, std::function<void()> open)>;
+    void setLinkGate(LinkGate gate) { linkGate_ = std::move(gate); }
 
     /// Asks the frame loop to end the run; it reads exitRequested(). Where
     /// the host cannot exit (a page) it does nothing, and the game plays on.
@@ -81,6 +88,7 @@ private:
     DeviceInfo device_;
     std::unique_ptr<UrlLauncher> launcher_;
     bool canExit_ = true;
+    LinkGate linkGate_;
     bool exitRequested_ = false;
 };
 

@@ -17,7 +17,9 @@ const Color BUTTON_INK{0.0f, 0.42f, 0.9f, 1};
 const Color RULE{0.8f, 0.8f, 0.82f, 1};
 }  // namespace
 
-Alerts::Alerts(Display& display, Group& layer) : display_(display), layer_(layer) {}
+Alerts::Alerts(Display& display, Group& overlay) : display_(display), layer_(display.newGroup(&overlay)) {
+    layer_->isVisible = false;
+}
 
 void Alerts::show(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                   std::function<void(int)> onAnswer) {
@@ -42,13 +44,15 @@ bool Alerts::answer(int index) {
 }
 
 void Alerts::build() {
-    while (layer_.numChildren() > 0) layer_.child(layer_.numChildren() - 1)->removeSelf();
+    while (layer_->numChildren() > 0) layer_->child(layer_->numChildren() - 1)->removeSelf();
+    // Hidden while empty, so the overlay blocks the stage only while an alert is up.
+    layer_->isVisible = !queue_.empty();
     if (queue_.empty()) return;
     const AlertRecord& r = queue_.front().record;
     const Size content = display_.contentSize();
     const double boxWidth = content.width - 2 * BOX_MARGIN;
 
-    auto dim = display_.newRect(&layer_, content.width, content.height);
+    auto dim = display_.newRect(layer_.get(), content.width, content.height);
     dim->x = content.width / 2;
     dim->y = content.height / 2;
     dim->fill = DIM;
@@ -56,13 +60,13 @@ void Alerts::build() {
 
     TextStyle titleStyle{"Helvetica", 40, boxWidth - 2 * PADDING, TextAlign::Center};
     TextStyle bodyStyle{"Helvetica", 32, boxWidth - 2 * PADDING, TextAlign::Center};
-    auto title = display_.newText(&layer_, r.title, titleStyle);
-    auto body = display_.newText(&layer_, r.message, bodyStyle);
+    auto title = display_.newText(layer_.get(), r.title, titleStyle);
+    auto body = display_.newText(layer_.get(), r.message, bodyStyle);
     const bool stacked = r.buttons.size() == 3;  // three side by side would not fit their words
     const double buttonsHeight = stacked ? 3 * BUTTON_HEIGHT : BUTTON_HEIGHT;
     const double boxHeight = PADDING + title->height() + PADDING / 2 + body->height() + PADDING + buttonsHeight;
 
-    auto box = display_.newRect(&layer_, boxWidth, boxHeight, 28);
+    auto box = display_.newRect(layer_.get(), boxWidth, boxHeight, 28);
     box->x = content.width / 2;
     box->y = content.height / 2;
     box->fill = BOX;
@@ -88,11 +92,11 @@ void Alerts::build() {
         const double w = stacked ? boxWidth : boxWidth / n;
         const double cx = stacked ? box->x : box->x - boxWidth / 2 + w * (i + 0.5);
         const double cy = stacked ? buttonsTop + BUTTON_HEIGHT * (i + 0.5) : buttonsTop + BUTTON_HEIGHT / 2;
-        auto rule = display_.newRect(&layer_, w, 2);
+        auto rule = display_.newRect(layer_.get(), w, 2);
         rule->x = cx;
         rule->y = cy - BUTTON_HEIGHT / 2;
         rule->fill = RULE;
-        auto hit = display_.newRect(&layer_, w, BUTTON_HEIGHT);
+        auto hit = display_.newRect(layer_.get(), w, BUTTON_HEIGHT);
         hit->x = cx;
         hit->y = cy;
         hit->fill = Color{0, 0, 0, 0};
@@ -102,7 +106,7 @@ void Alerts::build() {
             if (e.phase == TouchPhase::Ended) answer(index);
             return true;
         });
-        auto label = display_.newText(&layer_, r.buttons[std::size_t(i)], TextStyle{"Helvetica", 34});
+        auto label = display_.newText(layer_.get(), r.buttons[std::size_t(i)], TextStyle{"Helvetica", 34});
         label->color = BUTTON_INK;
         label->x = cx;
         label->y = cy;

@@ -23,9 +23,9 @@ struct AlertRecord {
 /// turn.
 class Alerts {
 public:
-    /// `layer` is the overlay group above the stage; `contentSize` is the
-    /// content space the dialog is centred in.
-    Alerts(Display& display, Group& layer);
+    /// The alerts are drawn in a group of their own inside `overlay`, the
+    /// group above the stage, centred in the display's content space.
+    Alerts(Display& display, Group& overlay);
 
     /// Shows (or queues) an alert. More than three buttons are cut to three,
     /// with a printed line; no buttons gives one "OK".
@@ -49,7 +49,7 @@ private:
     void build();
 
     Display& display_;
-    Group& layer_;
+    GroupPtr layer_;  // the alerts' own group in the overlay: what else is there stays
     std::deque<Pending> queue_;
     std::vector<AlertRecord> history_;
 };

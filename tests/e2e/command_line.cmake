@@ -1,5 +1,7 @@
 # The game's command line as a user meets it: what each call prints, where,
 # and the exit code, including a start with no display at all.
+file(REMOVE_RECURSE "${DOCUMENTS}")
+
 function(expect_run name code out_pattern err_pattern)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   if(NOT result STREQUAL "${code}")
@@ -20,4 +22,10 @@ expect_run(bad_seed 2 "^$" "^fruitbears: --seed needs a whole number[^\n]*\n$" "
 # No display: one line and exit code 1, never an invisible run.
 expect_run(no_display 1 "WINDOW: no window could be opened" ""
            ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-           "${GAME}" --documents "${DOCUMENTS}")
+           "${GAME}" --documents "${DOCUMENTS}/no_display")
+# The grown-up gate stands before the support mail unless switched off.
+expect_run(gate_on 0 " passed, 0 failed" ""
+           "${GAME}" --platform Android --documents "${DOCUMENTS}/gate_on" --script "${SCRIPTS}/gate/gate_on.script")
+expect_run(gate_off 0 " passed, 0 failed" ""
+           "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
+           --script "${SCRIPTS}/gate/gate_off.script")

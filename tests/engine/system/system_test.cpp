@@ -254,6 +254,22 @@ TEST_F(SystemTest, OpensOnlyWebAndMailLinks) {
                 ElementsAre("SYSTEM: refusing to open \"file:///etc/passwd?\" (only http, https and mailto links)"));
 }
 
+TEST_F(SystemTest, TheLinkGateDecidesWhenALinkOpens) {
+    System system = make();
+    std::vector<std::string> asked;
+    std::function<void()> letThrough;
+    system.setLinkGate([&](const std::string& url, std::function<void()> open) {
+        asked.push_back(url);
+        letThrough = std::move(open);
+    });
+    EXPECT_TRUE(system.openUrl("https://example.com/rate"));
+    EXPECT_FALSE(system.openUrl("file:///etc/passwd"));  // refused before the gate
+    EXPECT_EQ(asked, std::vector<std::string>{"https://example.com/rate"});
+    EXPECT_TRUE(opened->opened().empty());
+    letThrough();
+    EXPECT_EQ(opened->opened(), std::vector<std::string>{"https://example.com/rate"});
+}
+
 TEST(XdgOpenLauncher, StartsTheProgramAndLeavesNoZombies) {
     XdgOpenLauncher launcher("true");
     EXPECT_TRUE(launcher.open("http://example.com/"));
