@@ -1,0 +1,175 @@
+// A monkey plays the real game: taps on whatever is shown, several fingers
+// at once anywhere, back keys, alert answers, waits and jumps to any of the
+// eleven scenes. Every so often it goes back to the level menu, where
+// nothing of an earlier visit may be left: the timers, tweens, frame
+// listeners, key handlers, touches and display objects must be those of a
+// first, clean visit.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "engine/app/app.h"
+#include "engine/core/log.h"
+#include "engine/display/find.h"
+#include "engine/net/fake_http_client.h"
+#include "game/config.h"
+#include "game/scene/scene_names.h"
+#include "game/scenes.h"
+#include "test_app.h"
+
+namespace game {
+namespace {
+
+const char* const SCENES[] = {scene::WELCOME, scene::MENU,    scene::PERSON, scene::INFO,
+                              scene::GAME1,   scene::GAME2,   scene::GAME3,  scene::GAME2_L,
+                              scene::GAME2_R, scene::GAME3_L, scene::GAME3_R};
+constexpr int ACTIONS = 2000;
+constexpr int ACTIONS_BETWEEN_CHECKS = 25;
+
+// What a visit could leave behind, counted over the whole app.
+struct Leftovers {
+    std::size_t timers, tweens, frameListeners, keyHandlers, touches, objects;
+    bool operator==(const Leftovers&) const = default;
+    std::string text() const {
+        std::ostringstream out;
+        out << timers << " timers, " << tweens << " tweens, " << frameListeners << " frame listeners, " << keyHandlers
+            << " key handlers, " << touches << " touches, " << objects << " display objects";
+        return out.str();
+    }
+};
+
+std::size_t countObjects(engine::App& app) {
+    std::size_t count = 0;
+    const auto add = [&](const engine::DisplayObjectPtr&, int) { ++count; };
+    engine::forEachObject(app.display().stagePtr(), add);
+    engine::forEachObject(app.overlay().shared_from_this(), add);
+    return count;
+}
+
+Leftovers leftovers(engine::App& app) {
+    return {app.timers().activeCount(), app.tweens().activeCount(),    app.frames().size(),
+            app.keys().size(),          app.touches().activeTouches(), countObjects(app)};
+}
+
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed) : random_(seed) {
+        engine::RunOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.system.documentsFolder = engine::testing::freshDocumentsFolder();
+        options.system.deviceId = "monkey";
+        engine::AppParts parts;
+        parts.http = std::make_unique<engine::FakeHttpClient>();  // the service never answers
+        app_ = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
+        registerScenes(*app_);
+        app_->scenes().gotoScene(FIRST_SCENE);
+    }
+
+    engine::App& app() { return *app_; }
+
+    /// Leaves whatever is on screen for the level menu and lets one frame pass.
+    Leftovers backToTheMenu() {
+        while (app_->alerts().isOpen()) app_->alerts().answer(1);
+        engine::SceneParams none;
+        app_->scenes().gotoScene(scene::MENU, none);
+        app_->runFrame();
+        return leftovers(*app_);
+    }
+
+    /// One random thing a child (or a tester) might do.
+    void act() {
+        switch (pick(0, 9)) {
+            case 0:
+            case 1:
+            case 2: tapSomethingShown(); break;
+            case 3: fingers(); break;
+            case 4:
+                // Back on the title ends the run, which would end the soak too.
+                if (app_->scenes().current() == scene::WELCOME) break;
+                app_->key({"back", "down"});
+                app_->key({"back", "up"});
+                break;
+            case 5:
+                if (app_->alerts().isOpen()) app_->alerts().answer(pick(1, 3));
+                break;
+            case 6: {
+                engine::SceneParams params;
+                params.set("data", pick(1, 3));
+                app_->scenes().gotoScene(SCENES[pick(0, int(std::size(SCENES)) - 1)], params);
+                break;
+            }
+            default: app_->advance(pick(0, 3000)); break;
+        }
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    engine::Point anywhere() { return {double(pick(-50, int(W) + 50)), double(pick(-50, int(H) + 50))}; }
+
+    void tapSomethingShown() {
+        std::vector<engine::DisplayObjectPtr> shown;
+        const auto collect = [&](const engine::DisplayObjectPtr& o, int) {
+            if (!o->value.empty() && o->isShown()) shown.push_back(o);
+        };
+        engine::forEachObject(app_->display().stagePtr(), collect);
+        engine::forEachObject(app_->overlay().shared_from_this(), collect);
+        if (shown.empty()) return;
+        const engine::Point at = shown[std::size_t(pick(0, int(shown.size()) - 1))]->contentBounds().centre();
+        app_->touch(engine::TouchPhase::Began, 0, at);
+        app_->runFrame();
+        app_->touch(engine::TouchPhase::Ended, 0, at);
+    }
+
+    // Up to four fingers down together, wandering for a few frames, then
+    // lifted or cancelled: every finger ends within the action.
+    void fingers() {
+        const int count = pick(1, 4);
+        std::vector<engine::Point> at;
+        for (int id = 0; id < count; ++id) {
+            at.push_back(anywhere());
+            app_->touch(engine::TouchPhase::Began, id, at.back());
+        }
+        for (int frame = pick(0, 20); frame > 0; --frame) {
+            app_->runFrame();
+            for (int id = 0; id < count; ++id) {
+                at[std::size_t(id)].x += pick(-40, 40);
+                at[std::size_t(id)].y += pick(-40, 40);
+                app_->touch(engine::TouchPhase::Moved, id, at[std::size_t(id)]);
+            }
+        }
+        for (int id = 0; id < count; ++id)
+            app_->touch(pick(0, 4) ? engine::TouchPhase::Ended : engine::TouchPhase::Cancelled, id,
+                        at[std::size_t(id)]);
+    }
+
+    std::mt19937_64 random_;
+    std::unique_ptr<engine::App> app_;
+};
+
+class MonkeySoakTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeySoakTest, EveryReturnToTheMenuFindsItAsOnItsFirstVisit) {
+    engine::log::Capture quiet;
+    Monkey monkey{std::uint64_t(GetParam())};
+    const Leftovers clean = monkey.backToTheMenu();
+    std::set<std::string> visited;
+    for (int action = 1; action <= ACTIONS; ++action) {
+        monkey.act();
+        visited.insert(monkey.app().scenes().current());
+        ASSERT_FALSE(monkey.app().exitRequested()) << "the game closed itself at action " << action;
+        if (action % ACTIONS_BETWEEN_CHECKS != 0) continue;
+        const Leftovers now = monkey.backToTheMenu();
+        ASSERT_EQ(now, clean) << "after action " << action << " in " << now.text() << ", a first visit has "
+                              << clean.text();
+    }
+    EXPECT_GE(visited.size(), 8u) << "the monkey saw too little of the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySoakTest, ::testing::Range(1, 25));
+
+}  // namespace
+}  // namespace game
