@@ -1,37 +1,131 @@
 // fruitbears-service: a stand-in for the maker's web service, for local play
 // and the tests.
+#include <openssl/evp.h>
 #include <pthread.h>
 #include <signal.h>
 
 #include <chrono>
-#include <csignal>
-#include <ctime>
+#include <condition_variable>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "server/http_server.h"
 #include "server/options.h"
 #include "server/service.h"
 #include "server/store.h"
+#include "server/store_data.h"
 
 namespace {
 
-std::string utcNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
+// The largest data file --import reads.
+constexpr std::uintmax_t MOST_IMPORTED_BYTES = std::uintmax_t(1) << 30;
+constexpr auto TRIM_INTERVAL = std::chrono::hours(1);
+
+std::int64_t secondsNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 int fail(const std::string& message) {
     std::cerr << "fruitbears-service: " << message << std::endl;
     return 1;
 }
+
+std::optional<std::string> fileText(const std::string& path, std::uintmax_t most) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > most) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) return std::nullopt;
+    return text;
+}
+
+std::string sha256Hex(const std::string& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
+    static const char* const HEX = "0123456789abcdef";
+    std::string text;
+    for (unsigned int i = 0; i < length; ++i) text += {HEX[digest[i] >> 4], HEX[digest[i] & 15]};
+    return text;
+}
+
+// Brings the data file of the earlier JSON store in, once.
+bool importFile(service::Store& store, const std::string& path) {
+    const std::optional<std::string> text = fileText(path, MOST_IMPORTED_BYTES);
+    if (!text) return fail("cannot read " + path + " (at most 1 GiB); nothing imported") == 0;
+    std::string error;
+    const std::optional<service::StoreData> data = service::parseStoreData(*text, error);
+    if (!data) return fail(path + " is not a data file of the service: " + error + "; nothing imported") == 0;
+    try {
+        if (!store.import(*data, sha256Hex(*text))) {
+            std::cout << "fruitbears-service: " << path << " was imported before; nothing to do" << std::endl;
+        } else {
+            std::cout << "fruitbears-service: imported " << data->installations.size() << " installations, "
+                      << data->pings.size() << " pings and " << data->clicks.size() << " clicks from " << path
+                      << std::endl;
+        }
+    } catch (const service::StoreError& e) {
+        return fail(path + ": " + e.what() + "; nothing imported") == 0;
+    }
+    return true;
+}
+
+bool exportTo(service::Store& store, const std::string& path) {
+    try {
+        const std::string text = service::storeDataJson(store.exportAll());
+        if (path == "-") return bool(std::cout << text << std::flush);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (out << text && out.flush()) return true;
+        return fail("cannot write " + path) == 0;
+    } catch (const service::StoreError& e) {
+        return fail(e.what()) == 0;
+    }
+}
+
+// Deletes pings older than `keepDays` now and every hour until stopped.
+class PingTrimmer {
+public:
+    PingTrimmer(service::Store& store, int keepDays) : store_(store), keepDays_(keepDays) {
+        if (keepDays_ > 0) thread_ = std::thread([this] { run(); });
+    }
+    ~PingTrimmer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        woken_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stopping_) {
+            lock.unlock();
+            try {
+                const std::int64_t gone = store_.trimPings(secondsNow() - std::int64_t(keepDays_) * 86400);
+                if (gone > 0) std::cout << "store: trimmed " << gone << " pings" << std::endl;
+            } catch (const service::StoreError& e) {
+                std::cout << "store: cannot trim pings: " << e.what() << std::endl;
+            }
+            lock.lock();
+            woken_.wait_for(lock, TRIM_INTERVAL, [this] { return stopping_; });
+        }
+    }
+
+    service::Store& store_;
+    int keepDays_;
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 }  // namespace
 
@@ -47,26 +141,28 @@ int main(int argc, char** argv) {
 
     service::ServiceConfig config;
     if (options->config) {
-        std::ifstream in(*options->config, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (!in) return fail("cannot read the config " + *options->config);
-        std::optional<service::ServiceConfig> parsed = service::parseServiceConfig(text, error);
+        const std::optional<std::string> text = fileText(*options->config, 16 << 20);
+        if (!text) return fail("cannot read the config " + *options->config);
+        std::optional<service::ServiceConfig> parsed = service::parseServiceConfig(*text, error);
         if (!parsed) return fail(*options->config + ": " + error);
         config = std::move(*parsed);
     }
 
-    service::Store store(options->db.empty() ? std::nullopt : std::optional<std::filesystem::path>(options->db));
-    if (!store.load(error)) return fail(error + " (left untouched)");
+    const std::unique_ptr<service::Store> store = service::openStore(options->db, error);
+    if (!store) return fail(error + " (left untouched)");
+    if (options->importFile && !importFile(*store, *options->importFile)) return 1;
+    if (options->exportFile) return exportTo(*store, *options->exportFile) ? 0 : 1;
 
-    std::mt19937_64 seeds{std::random_device{}()};
     service::Service answers(
-        store, std::move(config), [&seeds] { return std::int64_t(seeds() % 900000 + 100000); }, utcNow);
-    // The data file is one JSON document: one request works on it at a time.
-    std::mutex storeLock;
+        *store, std::move(config),
+        [] {
+            thread_local std::mt19937_64 seeds{std::random_device{}()};
+            return std::int64_t(seeds() % 900000 + 100000);
+        },
+        secondsNow);
     service::HttpSettings http{options->allowOrigin, options->web, {.maxConnections = options->maxConnections}};
     service::HttpServer server(
-        [&answers, &storeLock](const std::string& target) {
-            std::lock_guard<std::mutex> lock(storeLock);
+        [&answers](const std::string& target) {
             const service::Reply reply = answers.handle(target);
             return service::HttpAnswer{reply.status,
                                        reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)};
@@ -81,12 +177,12 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     if (!server.listen(options->host, options->port, error)) return fail(error);
+    PingTrimmer trimmer(*store, options->keepDays);
     server.start();
     std::cout << "fruitbears-service listening on " << options->host << ":" << server.port() << std::endl;
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.stop();
     std::cout << "fruitbears-service stopped" << std::endl;
-    std::lock_guard<std::mutex> lock(storeLock);
-    return store.save() ? 0 : fail("cannot write " + options->db);
+    return 0;
 }

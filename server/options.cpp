@@ -26,7 +26,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             continue;
         }
         static const std::vector<std::string> WITH_VALUE = {
-            "--host", "--port", "--db", "--config", "--web", "--allow-origin", "--max-connections"};
+            "--host",   "--port",   "--db",       "--config", "--web", "--allow-origin", "--max-connections",
+            "--import", "--export", "--keep-days"};
         if (std::find(WITH_VALUE.begin(), WITH_VALUE.end(), name) == WITH_VALUE.end()) {
             error = "unknown option " + name;
             return std::nullopt;
@@ -46,6 +47,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.web = value;
         } else if (name == "--allow-origin") {
             options.allowOrigin = value;
+        } else if (name == "--import") {
+            options.importFile = value;
+        } else if (name == "--export") {
+            options.exportFile = value;
+        } else if (name == "--keep-days") {
+            const std::optional<long long> days = numberIn(value, 0, 100000);
+            if (!days) {
+                error = "--keep-days needs a number of days from 0 (keep all) to 100000, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.keepDays = int(*days);
         } else if (name == "--port") {
             const std::optional<long long> port = numberIn(value, 0, 65535);
             if (!port) {
@@ -71,12 +83,16 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 }
 
 const char* usage() {
-    return "usage: fruitbears-service [--port N] [--host ADDRESS] [--db FILE] [--config FILE] [--web DIR]\n"
-           "                          [--allow-origin ORIGIN] [--max-connections N]\n"
+    return "usage: fruitbears-service [--port N] [--host ADDRESS] [--db FILE|URL] [--config FILE] [--web DIR]\n"
+           "                          [--allow-origin ORIGIN] [--max-connections N] [--keep-days N]\n"
+           "                          [--import FILE] [--export FILE]\n"
            "  --port N             port to listen on (default 8470; 0 picks a free one)\n"
            "  --host ADDRESS       IPv4 address to bind (default 127.0.0.1)\n"
-           "  --db FILE            where installations and pings are kept (default fruitbears-service.json;\n"
-           "                       an empty name keeps them in memory only)\n"
+           "  --db FILE|URL        where installations and pings are kept: an SQLite file (default service.db),\n"
+           "                       postgresql://... for PostgreSQL, or an empty name for memory only\n"
+           "  --import FILE        bring in the JSON data file of the earlier stand-in (once; again does nothing)\n"
+           "  --export FILE        write everything stored as such a JSON file (- for stdout) and stop\n"
+           "  --keep-days N        delete pings older than N days, at start and every hour (default 0: keep all)\n"
            "  --config FILE        rating URLs and notices per app id, as JSON\n"
            "  --web DIR            also serve the static files of DIR (the browser build) from the same origin\n"
            "  --allow-origin ORIGIN  the Access-Control-Allow-Origin of every answer (default *)\n"

@@ -20,6 +20,12 @@ std::optional<std::string> parameter(const std::map<std::string, std::string>& q
     return found == query.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
+// The longest text of a request that gets stored (device identifiers,
+// models, locales, addresses, events); the game's are far shorter.
+constexpr std::size_t MOST_STORED_CHARACTERS = 256;
+
+bool tooLong(const std::optional<std::string>& text) { return text && text->size() > MOST_STORED_CHARACTERS; }
+
 // A parameter that must be a whole number of 0 or more.
 std::optional<std::int64_t> count(const std::optional<std::string>& text) {
     const std::optional<std::int64_t> number = text ? wholeNumber(*text) : std::nullopt;
@@ -63,22 +69,35 @@ std::optional<ServiceConfig> parseServiceConfig(const std::string& text, std::st
 }
 
 Service::Service(Store& store, ServiceConfig config, std::function<std::int64_t()> newHashSeed,
-                 std::function<std::string()> now)
+                 std::function<std::int64_t()> now)
     : store_(store), config_(std::move(config)), newHashSeed_(std::move(newHashSeed)), now_(std::move(now)) {}
 
 Reply Service::handle(const std::string& target) {
     const std::optional<Target> parsed = parseTarget(target);
     if (!parsed) return failure(400, "malformed request target");
-    const std::vector<std::string>& s = parsed->segments;
+    try {
+        return answer(*parsed);
+    } catch (const StoreError& e) {
+        std::cout << "store: " << e.what() << std::endl;
+        return failure(503, "the store is unavailable");
+    }
+}
+
+Reply Service::answer(const Target& target) {
+    const std::vector<std::string>& s = target.segments;
     const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : std::string(); };
+    for (const auto& [key, value] : target.query)
+        if (tooLong(value)) return failure(400, "the parameter " + key.substr(0, 32) + " is too long");
+    const std::map<std::string, std::string>& query = target.query;
     if (s.size() == 1 && s[0].empty()) return ok({{"service", "fruitbears-service"}});
-    if (at(0) == "api" && at(1) == "init" && (s.size() == 3 || s.size() == 4)) return init(s, parsed->query);
-    if (at(0) == "api" && at(1) == "adclick" && s.size() == 2) return noticeClicked(parsed->query);
+    if (s.size() == 1 && s[0] == "health") return health();
+    if (at(0) == "api" && at(1) == "init" && (s.size() == 3 || s.size() == 4)) return init(s, query);
+    if (at(0) == "api" && at(1) == "adclick" && s.size() == 2) return noticeClicked(query);
     if (at(0) == "api" && at(1) == "utils" && at(2) == "get_hash_seed" && s.size() == 4) return hashSeed(s);
-    if (at(0) == "api" && at(1) == "register" && s.size() == 2) return registration(parsed->query);
+    if (at(0) == "api" && at(1) == "register" && s.size() == 2) return registration(query);
     if (at(0) == "api" && at(1) == "ads" && (s.size() == 2 || (s.size() == 3 && s[2].empty())))
         return ok({{"ads", nlohmann::json::array()}});
-    if (at(0) == "cgi-bin" && at(1) == "zjump.pl" && s.size() == 2) return analytics(parsed->query);
+    if (at(0) == "cgi-bin" && at(1) == "zjump.pl" && s.size() == 2) return analytics(query);
     return failure(404, "unknown path");
 }
 
@@ -86,19 +105,22 @@ Reply Service::init(const std::vector<std::string>& segments, const std::map<std
     if (segments.size() == 3) {
         const std::optional<std::int64_t> q = count(segments[2]);
         if (!q) return failure(400, "malformed installation number");
-        Installation* known = store_.find(*q);
+        std::optional<Installation> known = store_.find(*q);
         if (!known) return failure(404, "unknown installation");
         return installationData(*known, query);
     }
     const std::string deviceId = unscrambledDeviceId(segments[2]);
     if (deviceId.empty() || segments[3].empty()) return failure(400, "missing device identifier or app id");
+    if (tooLong(deviceId) || tooLong(segments[3])) return failure(400, "device identifier or app id too long");
     return installationData(store_.installationFor(deviceId, segments[3], newHashSeed_()), query);
 }
 
-Reply Service::installationData(Installation& installation, const std::map<std::string, std::string>& query) {
-    installation.model = parameter(query, "model").value_or(installation.model);
-    installation.locale = parameter(query, "locale").value_or(installation.locale);
-    saved();
+Reply Service::installationData(Installation installation, const std::map<std::string, std::string>& query) {
+    const std::string model = parameter(query, "model").value_or(installation.model);
+    const std::string locale = parameter(query, "locale").value_or(installation.locale);
+    // Most launches report what the last one did: nothing to write then.
+    if (model != installation.model || locale != installation.locale)
+        store_.reportDevice(installation.q, model, locale);
     const auto app = config_.apps.find(installation.appId);
     const AppSettings settings =
         app != config_.apps.end() ? app->second : AppSettings{config_.defaultRatingURL + installation.appId, {}};
@@ -124,14 +146,13 @@ Reply Service::noticeClicked(const std::map<std::string, std::string>& query) {
     const std::optional<std::int64_t> id = count(parameter(query, "notifyid"));
     if (!q || !id) return failure(400, "q and notifyid must be whole numbers");
     store_.addClick({now_(), *q, *id});
-    saved();
     return ok();
 }
 
 Reply Service::hashSeed(const std::vector<std::string>& segments) {
     const std::optional<std::int64_t> q = count(segments[3]);
     if (!q) return failure(400, "malformed installation number");
-    const Installation* known = store_.find(*q);
+    const std::optional<Installation> known = store_.find(*q);
     if (!known) return failure(404, "unknown installation");
     return ok({{"hash_seed", known->hashSeed}});
 }
@@ -141,11 +162,7 @@ Reply Service::registration(const std::map<std::string, std::string>& query) {
     const std::optional<std::string> email = parameter(query, "email");
     if (!q || !email || email->find('@') == std::string::npos)
         return failure(400, "q and an e-mail address are needed");
-    Installation* known = store_.find(*q);
-    if (!known) return failure(404, "unknown installation");
-    known->registered = true;
-    known->email = *email;
-    saved();
+    if (!store_.registerEmail(*q, *email)) return failure(404, "unknown installation");
     return ok();
 }
 
@@ -154,12 +171,12 @@ Reply Service::analytics(const std::map<std::string, std::string>& query) {
     if (parameter(query, "DATA1") != "analytics" || !event || event->empty())
         return failure(400, "DATA1=analytics and an event in DATA2 are needed");
     store_.addPing({now_(), *event, parameter(query, "UID").value_or("")});
-    saved();
     return ok();
 }
 
-void Service::saved() {
-    if (!store_.save()) std::cout << "store: cannot write the data file; kept in memory" << std::endl;
+Reply Service::health() {
+    if (!store_.healthy()) return failure(503, "the store is unavailable");
+    return ok({{"status", "ok"}});
 }
 
 }  // namespace service

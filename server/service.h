@@ -8,6 +8,7 @@
 #include <string>
 
 #include "server/store.h"
+#include "server/url_text.h"
 
 namespace service {
 
@@ -44,30 +45,33 @@ struct Reply {
 };
 
 /// The maker's service: answers each GET target from the store and config.
+/// It keeps no state of its own, so any number of threads may call it.
 class Service {
 public:
-    /// `newHashSeed` makes the seed of a new installation; `now` is the
-    /// time stamp of what gets stored.
+    /// `newHashSeed` makes the seed of a new installation (called from
+    /// several threads); `now` is the time stamp, in seconds since 1970, of
+    /// what gets stored.
     Service(Store& store, ServiceConfig config, std::function<std::int64_t()> newHashSeed,
-            std::function<std::string()> now);
+            std::function<std::int64_t()> now);
 
     /// The answer to a GET of `target` ("/api/init/17?model=PC&locale=en").
     /// Anything it cannot serve is an answer too, with "error" not empty.
     Reply handle(const std::string& target);
 
 private:
+    Reply answer(const Target& target);
     Reply init(const std::vector<std::string>& segments, const std::map<std::string, std::string>& query);
-    Reply installationData(Installation& installation, const std::map<std::string, std::string>& query);
+    Reply installationData(Installation installation, const std::map<std::string, std::string>& query);
     Reply noticeClicked(const std::map<std::string, std::string>& query);
     Reply hashSeed(const std::vector<std::string>& segments);
     Reply registration(const std::map<std::string, std::string>& query);
     Reply analytics(const std::map<std::string, std::string>& query);
-    void saved();
+    Reply health();
 
     Store& store_;
     ServiceConfig config_;
     std::function<std::int64_t()> newHashSeed_;
-    std::function<std::string()> now_;
+    std::function<std::int64_t()> now_;
 };
 
 }  // namespace service

@@ -14,6 +14,7 @@
 #include "lib/pemlo/appInfo/setting_file.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 #include "service_process.h"
+#include "store_fixture.h"
 #include "system/temp_folder.h"
 #include "test_app.h"
 
@@ -31,7 +32,7 @@ const nlohmann::json CONFIG = {
         {"notice", {{"id", 5}, {"message", "New fruit!"}, {"url", "https://news.example/5"}}}}}}},
 };
 
-class ClientAgainstServiceTest : public ::testing::Test {
+class ClientAgainstServiceTest : public StoreTest {
 protected:
     ~ClientAgainstServiceTest() override { lib::pemlo::unloadServiceClient(); }
 
@@ -71,16 +72,15 @@ protected:
     }
 
     engine::log::Capture capture;
-    engine::testing::TempFolder folder;
     std::unique_ptr<engine::App> app;
     std::optional<bool> outcome;
 };
 
-TEST_F(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
-    ServiceProcess service(serviceArgs(folder.path(), CONFIG));
+TEST_P(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
+    ServiceProcess service(serviceArgs(db(), folder.path(), CONFIG));
     run(service.host());
     ASSERT_EQ(outcome, true);
-    const nlohmann::json installation = storedData(folder.path())["installations"][0];
+    const nlohmann::json installation = storedData(db())["installations"][0];
     EXPECT_EQ(installation["deviceId"], "device-abcdef");
     EXPECT_EQ(AppInfo::q(), installation["q"]);
     EXPECT_EQ(AppInfo::uid(), installation["uid"]);
@@ -97,21 +97,21 @@ TEST_F(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
     const std::vector<std::string> secondRun(service.log().begin() + long(firstRunLines), service.log().end());
     ASSERT_EQ(secondRun.size(), 1u);
     EXPECT_THAT(secondRun[0], HasSubstr("GET /api/init/" + installation["q"].dump() + "?model=PC&locale="));
-    EXPECT_EQ(storedData(folder.path())["installations"].size(), 1u);
+    EXPECT_EQ(storedData(db())["installations"].size(), 1u);
 }
 
-TEST_F(ClientAgainstServiceTest, TheAnalyticsPingIsStored) {
-    ServiceProcess service(serviceArgs(folder.path()));
+TEST_P(ClientAgainstServiceTest, TheAnalyticsPingIsStored) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     run(service.host());
     PemloCGIRequest::analyticsPing(*lib::pemlo::analyticsEventOfScene("SceneAI.Game2_L"), AppInfo::uid());
-    ASSERT_TRUE(framesUntil([&] { return !storedData(folder.path())["pings"].empty(); }));
-    const nlohmann::json ping = storedData(folder.path())["pings"][0];
+    ASSERT_TRUE(framesUntil([&] { return !storedData(db())["pings"].empty(); }));
+    const nlohmann::json ping = storedData(db())["pings"][0];
     EXPECT_EQ(ping["event"], "P_KT_GAME2");
     EXPECT_EQ(ping["uid"], "880" + std::to_string(AppInfo::uid()));
 }
 
-TEST_F(ClientAgainstServiceTest, ProbeBlockingRequestAndKeyHash) {
-    ServiceProcess service(serviceArgs(folder.path()));
+TEST_P(ClientAgainstServiceTest, ProbeBlockingRequestAndKeyHash) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     run(service.host());
     std::optional<bool> reachable;
     AppInfo::getNetAvailable([&](bool up) { reachable = up; });
@@ -119,7 +119,7 @@ TEST_F(ClientAgainstServiceTest, ProbeBlockingRequestAndKeyHash) {
     AppInfo::getNewKeyHash([&](std::optional<std::string> d) { digest = d; });
     ASSERT_TRUE(framesUntil([&] { return reachable && digest; }));
     EXPECT_EQ(reachable, true);
-    const std::int64_t seed = storedData(folder.path())["installations"][0]["hashSeed"];
+    const std::int64_t seed = storedData(db())["installations"][0]["hashSeed"];
     EXPECT_EQ(*digest, engine::hmacSha256Hex("test-key-0123456789", std::to_string(seed + AppInfo::uid())));
 
     std::optional<engine::HttpResponse> reply;
@@ -130,7 +130,7 @@ TEST_F(ClientAgainstServiceTest, ProbeBlockingRequestAndKeyHash) {
     EXPECT_THAT(reply->body, HasSubstr("\"ads\""));
 }
 
-TEST_F(ClientAgainstServiceTest, WithTheServiceDownTheRunGoesOn) {
+TEST_P(ClientAgainstServiceTest, WithTheServiceDownTheRunGoesOn) {
     run("127.0.0.1:" + std::to_string(unusedPort()));
     EXPECT_EQ(outcome, false);
     EXPECT_FALSE(AppInfo::updated());
@@ -139,8 +139,8 @@ TEST_F(ClientAgainstServiceTest, WithTheServiceDownTheRunGoesOn) {
     EXPECT_TRUE(capture.contains("WARNING: Update from server failed. Network Error, Cannot reach server."));
 }
 
-TEST_F(ClientAgainstServiceTest, AnInstallationTheServiceForgotIsRegisteredAgain) {
-    ServiceProcess service(serviceArgs(folder.path()));
+TEST_P(ClientAgainstServiceTest, AnInstallationTheServiceForgotIsRegisteredAgain) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     folder.write("documents/setting.jsn",
                  R"({"q": 42, "uid": 7, "launchTimes": 3, "registered": true, "rated": "yes"})");
     run(service.host());
@@ -148,10 +148,12 @@ TEST_F(ClientAgainstServiceTest, AnInstallationTheServiceForgotIsRegisteredAgain
     EXPECT_TRUE(capture.contains("WARNING: The service no longer knows installation 42; registering it again."));
     const nlohmann::json settings = settingsFile();
     EXPECT_NE(settings["q"], 42);
-    EXPECT_EQ(settings["q"], storedData(folder.path())["installations"][0]["q"]);
+    EXPECT_EQ(settings["q"], storedData(db())["installations"][0]["q"]);
     EXPECT_EQ(settings["launchTimes"], 4);
     EXPECT_EQ(settings["rated"], "yes");
 }
+
+FRUITBEARS_FOR_EACH_STORE(ClientAgainstServiceTest);
 
 }  // namespace
 }  // namespace service::testing

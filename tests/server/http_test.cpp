@@ -46,12 +46,14 @@ protected:
         EXPECT_LT(service.cpuSeconds() - cpuBefore, 0.25 * secondsSince(quietStart));
     }
 
+    std::string db() const { return (folder.path() / "service.db").string(); }
+
     engine::testing::TempFolder folder;
     std::vector<int> idle;
 };
 
 TEST_F(HttpTest, AnswersCarryTheAllowedOriginAndPreflightsAreAnswered) {
-    std::vector<std::string> args = serviceArgs(folder.path());
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
     ServiceProcess any(args);
     EXPECT_THAT(
         any.sendRaw(
@@ -78,7 +80,7 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     folder.write("web/fruitbears.wasm", std::string("\0asm\1\0\0\0", 8));
     folder.write("web/fruitbears.js", "var Module;");
     folder.write("secret.txt", "not for the web");
-    std::vector<std::string> args = serviceArgs(folder.path());
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
     args.insert(args.end(), {"--web", (folder.path() / "web").string()});
     ServiceProcess service(args);
     const std::pair<std::string, std::string> files[] = {
@@ -99,7 +101,7 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
 }
 
 TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
-    ServiceProcess service(serviceArgs(folder.path()));
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     // The request and the client's half-close arrive together.
     const Clock::time_point start = Clock::now();
     const std::string halfClosed = service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\n", true);
@@ -120,13 +122,13 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
 }
 
 TEST_F(HttpTest, ManyIdleConnectionsDoNotHoldUpOthers) {
-    ServiceProcess service(serviceArgs(folder.path()));
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     openIdle(service, 400);
     expectPromptAndQuiet(service);
 }
 
 TEST_F(HttpTest, WithFewDescriptorsTheLongestIdleConnectionMakesRoom) {
-    ServiceProcess service(serviceArgs(folder.path()), 256);
+    ServiceProcess service(serviceArgs(db(), folder.path()), 256);
     ASSERT_NE(service.port(), 0);
     openIdle(service, 315);
     expectPromptAndQuiet(service);
@@ -138,7 +140,7 @@ TEST_F(HttpTest, WithFewDescriptorsTheLongestIdleConnectionMakesRoom) {
 }
 
 TEST_F(HttpTest, AConnectionLimitIsKept) {
-    std::vector<std::string> args = serviceArgs(folder.path());
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
     args.insert(args.end(), {"--max-connections", "20"});
     ServiceProcess service(args);
     openIdle(service, 30);

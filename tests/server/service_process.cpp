@@ -77,6 +77,15 @@ bool ServiceProcess::readOutput(int waitMs) {
     return got != 0;  // false at the end of the output
 }
 
+bool ServiceProcess::awaitLine(const std::string& part) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
+    while (true) {
+        for (const std::string& line : lines_)
+            if (line.find(part) != std::string::npos) return true;
+        if (!readOutput(msLeft(deadline)) || msLeft(deadline) == 0) return false;
+    }
+}
+
 const std::vector<std::string>& ServiceProcess::log() {
     readOutput(0);
     return lines_;
@@ -162,8 +171,9 @@ int unusedPort() {
     return ntohs(where.sin_port);
 }
 
-std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config) {
-    std::vector<std::string> args = {"--db", (folder / "service-data.json").string()};
+std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
+                                     const nlohmann::json& config) {
+    std::vector<std::string> args = {"--db", db};
     if (!config.is_null()) {
         std::ofstream(folder / "service-config.json") << config.dump();
         args.push_back("--config");
@@ -172,10 +182,12 @@ std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const 
     return args;
 }
 
-nlohmann::json storedData(const std::filesystem::path& folder) {
-    std::ifstream in(folder / "service-data.json");
-    return nlohmann::json::parse(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-                                 nullptr, false);
+nlohmann::json storedData(const std::string& db) {
+    ServiceProcess exporter({"--db", db, "--export", "-"});
+    exporter.stop();
+    std::string text;
+    for (const std::string& line : exporter.log()) text += line + "\n";
+    return nlohmann::json::parse(text, nullptr, false);
 }
 
 }  // namespace service::testing

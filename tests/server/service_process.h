@@ -46,6 +46,8 @@ public:
     /// The processor time the service has used so far, in seconds.
     double cpuSeconds() const;
 
+    /// Waits (a bounded time) for a printed line that holds `part`.
+    bool awaitLine(const std::string& part);
     /// The lines the service printed so far.
     const std::vector<std::string>& log();
     /// Sends `signal`, waits for the exit and returns the exit code (-1 when
@@ -66,10 +68,12 @@ private:
 /// A port on 127.0.0.1 where nothing listens.
 int unusedPort();
 
-/// The start-up arguments for a data file and, when given, a config in `folder`.
-std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config = nullptr);
+/// The start-up arguments for the store `db` and, when given, a config
+/// written into `folder`.
+std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
+                                     const nlohmann::json& config = nullptr);
 
-/// The service's data file in `folder`, decoded.
-nlohmann::json storedData(const std::filesystem::path& folder);
+/// Everything in the store `db`, as the service's --export writes it.
+nlohmann::json storedData(const std::string& db);
 
 }  // namespace service::testing

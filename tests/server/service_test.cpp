@@ -1,13 +1,30 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <ctime>
+#include <latch>
+#include <mutex>
+#include <set>
+#include <thread>
+
 #include "service_process.h"
-#include "system/temp_folder.h"
+#include "store_fixture.h"
 
 namespace service::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string utcText(std::time_t time) {
+    std::tm utc{};
+    ::gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
 
 const nlohmann::json CONFIG = {
     {"apps",
@@ -18,13 +35,10 @@ const nlohmann::json CONFIG = {
        {{"notice", {{"id", 6}, {"message", "Old form"}, {"url", "http://news.example/6"}, {"textForm", true}}}}}}},
 };
 
-class ServiceTest : public ::testing::Test {
-protected:
-    engine::testing::TempFolder folder;
-};
+using ServiceTest = StoreTest;
 
-TEST_F(ServiceTest, AnswersEveryRequestOfTheGame) {
-    ServiceProcess service(serviceArgs(folder.path(), CONFIG));
+TEST_P(ServiceTest, AnswersEveryRequestOfTheGame) {
+    ServiceProcess service(serviceArgs(db(), folder.path(), CONFIG));
     ASSERT_NE(service.port(), 0);
     // "cbedaf" is the scrambled "abcdef".
     const nlohmann::json first = service.getJson("/api/init/cbedaf/280?model=Pixel%207&locale=zh-Hant");
@@ -48,7 +62,7 @@ TEST_F(ServiceTest, AnswersEveryRequestOfTheGame) {
     for (const std::string& path : std::vector<std::string>{
              "/api/adclick?q=" + qs + "&notifyid=5", "/api/register?q=" + qs + "&email=a%40b.example",
              "/api/ads/?key=k&l=en&code=utf8",
-             "/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880" + std::to_string(uid), "/"}) {
+             "/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880" + std::to_string(uid), "/", "/health"}) {
         const engine::HttpResponse reply = service.get(path);
         EXPECT_EQ(reply.status, 200) << path;
         EXPECT_EQ(nlohmann::json::parse(reply.body, nullptr, false)["error"], "") << path;
@@ -56,37 +70,37 @@ TEST_F(ServiceTest, AnswersEveryRequestOfTheGame) {
     EXPECT_EQ(service.getJson("/api/init/" + qs)["is_register"], "Y");
     const nlohmann::json seed = service.getJson("/api/utils/get_hash_seed/" + qs);
     EXPECT_TRUE(seed["hash_seed"].is_number_integer());
-    EXPECT_EQ(storedData(folder.path())["installations"][0]["hashSeed"], seed["hash_seed"]);
+    EXPECT_EQ(storedData(db())["installations"][0]["hashSeed"], seed["hash_seed"]);
 }
 
-TEST_F(ServiceTest, InstallationsAreMadeOnceAndFoundAfterARestart) {
+TEST_P(ServiceTest, InstallationsAreMadeOnceAndFoundAfterARestart) {
     nlohmann::json first;
     {
-        ServiceProcess service(serviceArgs(folder.path()));
+        ServiceProcess service(serviceArgs(db(), folder.path()));
         first = service.getJson("/api/init/cbedaf/280");
         EXPECT_EQ(service.getJson("/api/init/cbedaf/280"), first);
         EXPECT_NE(service.getJson("/api/init/cbedaf/273")["q"], first["q"]);
         EXPECT_NE(service.getJson("/api/init/xyz/280")["uid"], first["uid"]);
     }
-    ServiceProcess again(serviceArgs(folder.path()));
+    ServiceProcess again(serviceArgs(db(), folder.path()));
     EXPECT_EQ(again.getJson("/api/init/cbedaf/280"), first);
     EXPECT_EQ(again.getJson("/api/init/" + first["q"].dump())["uid"], first["uid"]);
-    EXPECT_EQ(storedData(folder.path())["installations"].size(), 3u);
-    EXPECT_EQ(storedData(folder.path())["installations"][0]["deviceId"], "abcdef");
+    EXPECT_EQ(storedData(db())["installations"].size(), 3u);
+    EXPECT_EQ(storedData(db())["installations"][0]["deviceId"], "abcdef");
 }
 
-TEST_F(ServiceTest, AnalyticsPingsAreStoredWithTimeEventAndUid) {
-    ServiceProcess service(serviceArgs(folder.path()));
+TEST_P(ServiceTest, AnalyticsPingsAreStoredWithTimeEventAndUid) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     EXPECT_EQ(service.get("/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME3&UID=880-1").status, 200);
-    const nlohmann::json pings = storedData(folder.path())["pings"];
+    const nlohmann::json pings = storedData(db())["pings"];
     ASSERT_EQ(pings.size(), 1u);
     EXPECT_EQ(pings[0]["event"], "P_KT_GAME3");
     EXPECT_EQ(pings[0]["uid"], "880-1");
     EXPECT_THAT(pings[0]["time"].get<std::string>(), ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}T.*Z"));
 }
 
-TEST_F(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
-    ServiceProcess service(serviceArgs(folder.path()));
+TEST_P(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
     const std::pair<std::string, long> cases[] = {
         {"/nowhere", 404},
         {"/api/init/abc", 400},
@@ -110,31 +124,188 @@ TEST_F(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
     EXPECT_THAT(service.log(), ::testing::Contains(::testing::MatchesRegex("GET /nowhere 404 [0-9.]+ ms")));
 }
 
-TEST_F(ServiceTest, StopsCleanlyOnSigintAndSigterm) {
+TEST_P(ServiceTest, StopsCleanlyOnSigintAndSigterm) {
     for (int signal : {SIGINT, SIGTERM}) {
-        ServiceProcess service(serviceArgs(folder.path()));
+        ServiceProcess service(serviceArgs(db(), folder.path()));
         ASSERT_NE(service.port(), 0);
         EXPECT_EQ(service.stop(signal), 0) << signal;
         EXPECT_EQ(service.log().back(), "fruitbears-service stopped");
     }
 }
 
-TEST_F(ServiceTest, RefusesToStartOnABrokenDataFileOrConfig) {
-    folder.write("service-data.json", "{broken");
-    ServiceProcess broken(serviceArgs(folder.path()));
-    EXPECT_EQ(broken.port(), 0);
-    EXPECT_EQ(broken.stop(), 1);
-    EXPECT_THAT(broken.log().front(), HasSubstr("left untouched"));
-    std::ifstream kept(folder.path() / "service-data.json");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{broken");
+TEST_P(ServiceTest, RefusesToStartOnABrokenStoreOrConfig) {
+    // SQLite: a file that is no database. PostgreSQL: a database that is not
+    // there, named with a password that must not be printed.
+    std::string broken = db();
+    if (GetParam() == StoreKind::Sqlite) {
+        folder.write("service.db", "{broken");
+    } else {
+        broken = "postgresql://postgres:secret-word@/nowhere" + broken.substr(broken.find('?'));
+    }
+    ServiceProcess refused({"--db", broken});
+    EXPECT_EQ(refused.port(), 0);
+    EXPECT_EQ(refused.stop(), 1);
+    ASSERT_FALSE(refused.log().empty());
+    EXPECT_THAT(refused.log().front(), HasSubstr("left untouched"));
+    EXPECT_THAT(refused.log().front(), Not(HasSubstr("secret-word")));
+    if (GetParam() == StoreKind::Sqlite) {
+        std::ifstream kept(folder.path() / "service.db");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{broken");
+        std::filesystem::remove(folder.path() / "service.db");
+    }
 
-    std::filesystem::remove(folder.path() / "service-data.json");
     ServiceProcess comma(serviceArgs(
-        folder.path(),
+        db(), folder.path(),
         {{"apps", {{"1", {{"notice", {{"id", 1}, {"message", "a, b"}, {"url", "u"}, {"textForm", true}}}}}}}}));
     EXPECT_EQ(comma.port(), 0);
     EXPECT_EQ(comma.stop(), 1);
 }
+
+TEST_P(ServiceTest, TheEarlierDataFileIsImportedOnce) {
+    const std::string recent = utcText(std::time(nullptr));
+    const nlohmann::json earlier = {
+        {"nextQ", 10},
+        {"nextUid", 1010},
+        {"installations",
+         {{{"q", 4},
+           {"uid", 1004},
+           {"deviceId", "abcdef"},
+           {"appId", "280"},
+           {"hashSeed", 123456},
+           {"registered", true},
+           {"email", "a@b.example"},
+           {"model", "PC"},
+           {"locale", "en"}},
+          {{"q", 9}, {"uid", 1009}, {"deviceId", "xyz"}, {"appId", "273"}, {"hashSeed", 654321}}}},
+        {"pings", {{{"time", recent}, {"event", "P_KT_GAME1"}, {"uid", "8801004"}}}},
+        {"clicks", {{{"time", recent}, {"q", 4}, {"notifyId", 5}}}},
+    };
+    const std::string file = folder.write("service-data.json", earlier.dump()).string();
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--import", file});
+    {
+        ServiceProcess service(args);
+        ASSERT_NE(service.port(), 0);
+        EXPECT_THAT(service.log(), ::testing::Contains(HasSubstr("imported 2 installations, 1 pings and 1 clicks")));
+        // "cbedaf" is the scrambled "abcdef": the same installation as before.
+        const nlohmann::json known = service.getJson("/api/init/cbedaf/280");
+        EXPECT_EQ(known["q"], 4);
+        EXPECT_EQ(known["uid"], 1004);
+        EXPECT_EQ(known["is_register"], "Y");
+        EXPECT_EQ(service.getJson("/api/utils/get_hash_seed/9")["hash_seed"], 654321);
+        const nlohmann::json fresh = service.getJson("/api/init/new-device/280");
+        EXPECT_GE(fresh["q"], 10);
+        EXPECT_GT(fresh["uid"], 1009);
+    }
+    ServiceProcess again(args);
+    ASSERT_NE(again.port(), 0);
+    EXPECT_THAT(again.log(), ::testing::Contains(HasSubstr("was imported before; nothing to do")));
+    const nlohmann::json stored = storedData(db());
+    EXPECT_EQ(stored["installations"].size(), 3u);
+    EXPECT_EQ(stored["pings"], earlier["pings"]);
+    EXPECT_EQ(stored["clicks"], earlier["clicks"]);
+
+    // A file that is not the earlier store's changes nothing.
+    const std::string bad = folder.write("bad.json", R"({"installations": [{"q": "one"}]})").string();
+    ServiceProcess refused({"--db", db(), "--import", bad});
+    EXPECT_EQ(refused.stop(), 1);
+    EXPECT_THAT(refused.log(), ::testing::Contains(HasSubstr("nothing imported")));
+    EXPECT_EQ(storedData(db())["installations"].size(), 3u);
+}
+
+TEST_P(ServiceTest, ProcessesSharingTheStoreMakeEachInstallationOnce) {
+    ServiceProcess first(serviceArgs(db(), folder.path()));
+    ServiceProcess second(serviceArgs(db(), folder.path()));
+    ASSERT_NE(first.port(), 0);
+    ASSERT_NE(second.port(), 0);
+    // 8 devices, each asked for by 6 requests at once over both processes.
+    constexpr int DEVICES = 8, ASKS = 6;
+    std::vector<std::int64_t> q(DEVICES * ASKS, -1);
+    std::latch start(DEVICES * ASKS);
+    std::vector<std::thread> clients;
+    for (int n = 0; n < DEVICES * ASKS; ++n) {
+        clients.emplace_back([&, n] {
+            const ServiceProcess& service = n % 2 ? first : second;
+            start.arrive_and_wait();
+            const std::string reply = service.sendRaw("GET /api/init/device-" + std::to_string(n % DEVICES) +
+                                                      "/280 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+            const nlohmann::json body = nlohmann::json::parse(reply.substr(reply.find("\r\n\r\n") + 4), nullptr, false);
+            if (body.contains("q")) q[n] = body["q"];
+        });
+    }
+    for (std::thread& client : clients) client.join();
+    std::set<std::int64_t> distinct;
+    for (int n = 0; n < DEVICES * ASKS; ++n) {
+        EXPECT_EQ(q[n], q[n % DEVICES]) << n;
+        distinct.insert(q[n]);
+    }
+    EXPECT_EQ(distinct.size(), std::size_t(DEVICES));
+    const nlohmann::json stored = storedData(db());
+    EXPECT_EQ(stored["installations"].size(), std::size_t(DEVICES));
+    std::set<std::int64_t> uids;
+    for (const nlohmann::json& i : stored["installations"]) uids.insert(i["uid"].get<std::int64_t>());
+    EXPECT_EQ(uids.size(), std::size_t(DEVICES));
+}
+
+TEST_P(ServiceTest, PingsOlderThanTheKeptDaysAreTrimmed) {
+    const std::time_t now = std::time(nullptr);
+    const nlohmann::json earlier = {
+        {"pings",
+         {{{"time", "2020-01-01T00:00:00Z"}, {"event", "P_KT_GAME1"}, {"uid", "880-1"}},
+          {{"time", utcText(now - 31 * 86400)}, {"event", "P_KT_GAME2"}, {"uid", "880-1"}},
+          {{"time", utcText(now - 29 * 86400)}, {"event", "P_KT_GAME3"}, {"uid", "880-1"}}}}};
+    const std::string file = folder.write("service-data.json", earlier.dump()).string();
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--import", file, "--keep-days", "30"});
+    ServiceProcess service(args);
+    EXPECT_TRUE(service.awaitLine("store: trimmed 2 pings"));
+    const nlohmann::json pings = storedData(db())["pings"];
+    ASSERT_EQ(pings.size(), 1u);
+    EXPECT_EQ(pings[0]["event"], "P_KT_GAME3");
+}
+
+TEST_P(ServiceTest, AKilledServiceLosesNoAcknowledgedWrite) {
+    std::vector<std::string> acknowledged;
+    std::mutex lock;
+    std::condition_variable answered;
+    std::atomic<bool> killed = false;
+    {
+        ServiceProcess service(serviceArgs(db(), folder.path()));
+        ASSERT_NE(service.port(), 0);
+        std::vector<std::thread> clients;
+        for (int t = 0; t < 4; ++t) {
+            clients.emplace_back([&, t] {
+                for (int n = 0; n < 200 && !killed; ++n) {
+                    const std::string uid = "880-" + std::to_string(t) + "-" + std::to_string(n);
+                    const std::string reply =
+                        service.sendRaw("GET /cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=" + uid +
+                                        " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+                    if (reply.rfind("HTTP/1.1 200", 0) != 0) continue;
+                    std::lock_guard<std::mutex> held(lock);
+                    acknowledged.push_back(uid);
+                    answered.notify_all();
+                }
+            });
+        }
+        {
+            std::unique_lock<std::mutex> held(lock);
+            answered.wait_for(held, std::chrono::milliseconds(WAIT_LIMIT_MS),
+                              [&] { return acknowledged.size() >= 100; });
+        }
+        service.stop(SIGKILL);
+        killed = true;
+        for (std::thread& client : clients) client.join();
+    }
+    ServiceProcess restarted(serviceArgs(db(), folder.path()));
+    ASSERT_NE(restarted.port(), 0);
+    const nlohmann::json data = storedData(db());
+    std::set<std::string> stored;
+    for (const nlohmann::json& ping : data["pings"]) stored.insert(ping["uid"].get<std::string>());
+    EXPECT_GE(acknowledged.size(), 100u);
+    for (const std::string& uid : acknowledged) EXPECT_TRUE(stored.count(uid)) << uid;
+}
+
+FRUITBEARS_FOR_EACH_STORE(ServiceTest);
 
 }  // namespace
 }  // namespace service::testing

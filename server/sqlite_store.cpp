@@ -1,0 +1,376 @@
+#include "server/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <mutex>
+
+#include "server/connection_pool.h"
+#include "server/event_names.h"
+
+namespace service {
+
+namespace {
+
+// One step of the schema each; PRAGMA user_version counts the steps done.
+const char* const MIGRATIONS[] = {
+    R"(CREATE TABLE installations (
+         q INTEGER PRIMARY KEY AUTOINCREMENT,
+         uid INTEGER NOT NULL UNIQUE,
+         device_id TEXT NOT NULL,
+         app_id TEXT NOT NULL,
+         hash_seed INTEGER NOT NULL,
+         registered INTEGER NOT NULL DEFAULT 0,
+         email TEXT NOT NULL DEFAULT '',
+         model TEXT NOT NULL DEFAULT '',
+         locale TEXT NOT NULL DEFAULT '',
+         UNIQUE (device_id, app_id));
+       CREATE TABLE events (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE);
+       CREATE TABLE pings (time INTEGER NOT NULL, event INTEGER NOT NULL, uid TEXT NOT NULL);
+       CREATE INDEX pings_by_time ON pings (time);
+       CREATE TABLE clicks (time INTEGER NOT NULL, q INTEGER NOT NULL, notify_id INTEGER NOT NULL);
+       CREATE TABLE imports (digest TEXT PRIMARY KEY, time INTEGER NOT NULL);)",
+};
+constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
+// Threads of this process wait for the write lock on a mutex; other
+// processes on the same file are waited for this long.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+constexpr const char* INSTALLATION_COLUMNS = "q, uid, device_id, app_id, hash_seed, registered, email, model, locale";
+
+class Connection;
+
+// A prepared statement of a connection, reset when done with.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+    ~Statement() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, std::int64_t value) {
+        check(sqlite3_bind_int64(statement_, index, value));
+        return *this;
+    }
+    Statement& bind(int index, const std::string& value) {
+        check(sqlite3_bind_text(statement_, index, value.data(), int(value.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    /// True while there is a row to read.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        if (result == SQLITE_ROW) return true;
+        if (result == SQLITE_DONE) return false;
+        check(result);
+        return false;
+    }
+    std::int64_t number(int column) { return sqlite3_column_int64(statement_, column); }
+    std::string text(int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, std::size_t(sqlite3_column_bytes(statement_, column))) : std::string();
+    }
+    Installation installation() {
+        return {number(0), number(1), text(2), text(3), number(4), number(5) != 0, text(6), text(7), text(8)};
+    }
+
+private:
+    void check(int result) {
+        if (result != SQLITE_OK) throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* statement_;
+};
+
+// One connection with its prepared statements; used by one thread at a time.
+class Connection {
+public:
+    explicit Connection(const std::string& path) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+        const int opened = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &db_, flags, nullptr);
+        if (opened != SQLITE_OK) {
+            const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(opened);
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    }
+    ~Connection() {
+        for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
+        sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    /// The statement for `sql`, prepared on first use.
+    Statement prepared(const std::string& sql) {
+        sqlite3_stmt*& statement = statements_[sql];
+        if (!statement && sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+            statements_.erase(sql);
+            throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        }
+        return Statement(db_, statement);
+    }
+    /// Runs `sql` (one or more statements without results).
+    void run(const std::string& sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string why = message ? message : sqlite3_errmsg(db_);
+            sqlite3_free(message);
+            throw StoreError("sqlite: " + why);
+        }
+    }
+    std::int64_t changes() const { return sqlite3_changes64(db_); }
+    int errorCode() const { return sqlite3_errcode(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+// Commits at the end unless left by an exception, which rolls back.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection, const char* begin = "BEGIN IMMEDIATE") : connection_(connection) {
+        connection_.run(begin);
+    }
+    ~Transaction() {
+        if (open_) try {
+                connection_.run("ROLLBACK");
+            } catch (const StoreError&) {
+            }
+    }
+    void commit() {
+        connection_.run("COMMIT");
+        open_ = false;
+    }
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};
+
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const std::string& path)
+        : pool_([path] { return std::make_unique<Connection>(path); }, path.empty() ? 1 : 64),
+          events_([this](const std::string& name) { return eventId(name); }) {}
+
+    // Brings the schema up to date; the error of a file that is no store.
+    void prepare(bool inMemory) {
+        auto c = pool_.take();
+        const std::int64_t found = schemaVersion(*c);
+        if (found > SCHEMA_VERSION)
+            throw StoreError("its schema (" + std::to_string(found) + ") is newer than this service knows (" +
+                             std::to_string(SCHEMA_VERSION) + ")");
+        if (!inMemory) c->run("PRAGMA journal_mode=WAL");
+        // In WAL mode a commit is in the journal before it returns: a killed
+        // process loses nothing it acknowledged.
+        c->run("PRAGMA synchronous=NORMAL");
+        if (found == SCHEMA_VERSION) return;
+        std::lock_guard<std::mutex> lock(writeLock_);
+        Transaction transaction(*c);
+        for (std::int64_t step = schemaVersion(*c); step < SCHEMA_VERSION; ++step) c->run(MIGRATIONS[step]);
+        c->run("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
+        transaction.commit();
+    }
+
+    Installation installationFor(const std::string& deviceId, const std::string& appId,
+                                 std::int64_t hashSeed) override {
+        auto c = pool_.take();
+        if (std::optional<Installation> known = byDevice(*c, deviceId, appId)) return *known;
+        {
+            std::lock_guard<std::mutex> lock(writeLock_);
+            c->prepared(std::string("INSERT INTO installations (uid, device_id, app_id, hash_seed) "
+                                    "SELECT coalesce(max(uid), 1000) + 1, ?1, ?2, ?3 FROM installations WHERE true "
+                                    "ON CONFLICT (device_id, app_id) DO NOTHING"))
+                .bind(1, deviceId)
+                .bind(2, appId)
+                .bind(3, hashSeed)
+                .step();
+        }
+        if (std::optional<Installation> made = byDevice(*c, deviceId, appId)) return *made;
+        throw StoreError("sqlite: the installation just made is not there");
+    }
+
+    std::optional<Installation> find(std::int64_t q) override {
+        auto c = pool_.take();
+        Statement s = c->prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations WHERE q = ?1");
+        s.bind(1, q);
+        return s.step() ? std::optional<Installation>(s.installation()) : std::nullopt;
+    }
+
+    void reportDevice(std::int64_t q, const std::string& model, const std::string& locale) override {
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        c->prepared("UPDATE installations SET model = ?2, locale = ?3 WHERE q = ?1")
+            .bind(1, q)
+            .bind(2, model)
+            .bind(3, locale)
+            .step();
+    }
+
+    bool registerEmail(std::int64_t q, const std::string& email) override {
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        c->prepared("UPDATE installations SET registered = 1, email = ?2 WHERE q = ?1")
+            .bind(1, q)
+            .bind(2, email)
+            .step();
+        return c->changes() > 0;
+    }
+
+    void addPing(const Ping& ping) override {
+        const std::int64_t event = events_.idOf(ping.event);
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        insertPing(*c, ping.time, event, ping.uid);
+    }
+
+    void addClick(const NoticeClick& click) override {
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        insertClick(*c, click);
+    }
+
+    std::int64_t trimPings(std::int64_t time) override {
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        c->prepared("DELETE FROM pings WHERE time < ?1").bind(1, time).step();
+        return c->changes();
+    }
+
+    bool healthy() override {
+        try {
+            auto c = pool_.take();
+            return c->prepared("SELECT count(*) FROM events").step();
+        } catch (const StoreError&) {
+            return false;
+        }
+    }
+
+    bool import(const StoreData& data, const std::string& digest) override {
+        std::vector<std::int64_t> eventIds;
+        for (const Ping& ping : data.pings) eventIds.push_back(events_.idOf(ping.event));
+        auto c = pool_.take();
+        std::lock_guard<std::mutex> lock(writeLock_);
+        Transaction transaction(*c);
+        Statement seen = c->prepared("SELECT 1 FROM imports WHERE digest = ?1");
+        if (seen.bind(1, digest).step()) return false;
+        for (const Installation& i : data.installations) {
+            c->prepared(std::string("INSERT INTO installations (") + INSTALLATION_COLUMNS +
+                        ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT DO NOTHING")
+                .bind(1, i.q)
+                .bind(2, i.uid)
+                .bind(3, i.deviceId)
+                .bind(4, i.appId)
+                .bind(5, i.hashSeed)
+                .bind(6, i.registered ? 1 : 0)
+                .bind(7, i.email)
+                .bind(8, i.model)
+                .bind(9, i.locale)
+                .step();
+            if (c->changes() == 0) expectSame(*c, i);
+        }
+        for (std::size_t n = 0; n < data.pings.size(); ++n)
+            insertPing(*c, data.pings[n].time, eventIds[n], data.pings[n].uid);
+        for (const NoticeClick& click : data.clicks) insertClick(*c, click);
+        // q goes on after the highest the earlier store handed out.
+        c->prepared("UPDATE sqlite_sequence SET seq = max(seq, ?1) WHERE name = 'installations'")
+            .bind(1, data.nextQ - 1)
+            .step();
+        c->prepared("INSERT INTO imports (digest, time) VALUES (?1, strftime('%s', 'now'))").bind(1, digest).step();
+        transaction.commit();
+        return true;
+    }
+
+    StoreData exportAll() override {
+        StoreData data;
+        auto c = pool_.take();
+        Transaction snapshot(*c, "BEGIN");
+        Statement installations =
+            c->prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations ORDER BY q");
+        while (installations.step()) data.installations.push_back(installations.installation());
+        Statement next =
+            c->prepared("SELECT coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'installations'), 0)");
+        if (next.step()) data.nextQ = next.number(0) + 1;
+        Statement pings = c->prepared(
+            "SELECT pings.time, events.name, pings.uid FROM pings JOIN events ON events.id = pings.event "
+            "ORDER BY pings.rowid");
+        while (pings.step()) data.pings.push_back({pings.number(0), pings.text(1), pings.text(2)});
+        Statement clicks = c->prepared("SELECT time, q, notify_id FROM clicks ORDER BY rowid");
+        while (clicks.step()) data.clicks.push_back({clicks.number(0), clicks.number(1), clicks.number(2)});
+        snapshot.commit();
+        return data;
+    }
+
+private:
+    static std::int64_t schemaVersion(Connection& c) {
+        Statement version = c.prepared("PRAGMA user_version");
+        version.step();
+        return version.number(0);
+    }
+
+    std::optional<Installation> byDevice(Connection& c, const std::string& deviceId, const std::string& appId) {
+        Statement s = c.prepared(std::string("SELECT ") + INSTALLATION_COLUMNS +
+                                 " FROM installations WHERE device_id = ?1 AND app_id = ?2");
+        s.bind(1, deviceId).bind(2, appId);
+        return s.step() ? std::optional<Installation>(s.installation()) : std::nullopt;
+    }
+
+    // An imported installation that was not added must be stored already as it is.
+    void expectSame(Connection& c, const Installation& i) {
+        Statement s = c.prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations WHERE q = ?1");
+        s.bind(1, i.q);
+        if (!s.step() || s.number(1) != i.uid || s.text(2) != i.deviceId || s.text(3) != i.appId)
+            throw StoreError("installation " + std::to_string(i.q) + " clashes with one already stored");
+    }
+
+    void insertPing(Connection& c, std::int64_t time, std::int64_t event, const std::string& uid) {
+        c.prepared("INSERT INTO pings (time, event, uid) VALUES (?1, ?2, ?3)")
+            .bind(1, time)
+            .bind(2, event)
+            .bind(3, uid)
+            .step();
+    }
+
+    void insertClick(Connection& c, const NoticeClick& click) {
+        c.prepared("INSERT INTO clicks (time, q, notify_id) VALUES (?1, ?2, ?3)")
+            .bind(1, click.time)
+            .bind(2, click.q)
+            .bind(3, click.notifyId)
+            .step();
+    }
+
+    std::int64_t eventId(const std::string& name) {
+        auto c = pool_.take();
+        {
+            std::lock_guard<std::mutex> lock(writeLock_);
+            c->prepared("INSERT INTO events (name) VALUES (?1) ON CONFLICT DO NOTHING").bind(1, name).step();
+        }
+        Statement s = c->prepared("SELECT id FROM events WHERE name = ?1");
+        if (!s.bind(1, name).step()) throw StoreError("sqlite: the event just stored is not there");
+        return s.number(0);
+    }
+
+    ConnectionPool<Connection> pool_;
+    std::mutex writeLock_;
+    EventNames events_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> openSqliteStore(const std::string& path, std::string& error) {
+    try {
+        auto store = std::make_unique<SqliteStore>(path);
+        store->prepare(path.empty());
+        return store;
+    } catch (const StoreError& e) {
+        error = (path.empty() ? std::string("the store in memory") : path) + ": " + e.what();
+        return nullptr;
+    }
+}
+
+}  // namespace service
