@@ -182,6 +182,10 @@ std::vector<std::string> serviceArgs(const std::string& db, const std::filesyste
     return args;
 }
 
+std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config) {
+    return serviceArgs((folder / "service.db").string(), folder, config);
+}
+
 nlohmann::json storedData(const std::string& db) {
     ServiceProcess exporter({"--db", db, "--export", "-"});
     exporter.stop();

@@ -73,6 +73,9 @@ int unusedPort();
 std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
                                      const nlohmann::json& config = nullptr);
 
+/// The same with an SQLite store in `folder`.
+std::vector<std::string> serviceArgs(const std::filesystem::path& folder, const nlohmann::json& config = nullptr);
+
 /// Everything in the store `db`, as the service's --export writes it.
 nlohmann::json storedData(const std::string& db);
 
