@@ -18,8 +18,8 @@ constexpr double GLIDE_TO_PRESS_MS = 500;
 constexpr double PRESS_BELOW_BUTTON = 0.03 * H;
 }  // namespace
 
-Game3Computer::Game3Computer(engine::App& app, Side side, Hooks hooks)
-    : app_(app), side_(side), hooks_(std::move(hooks)) {}
+Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks)
+    : app_(app), timers_(timers), side_(side), hooks_(std::move(hooks)) {}
 
 void Game3Computer::build(engine::Group& group) {
     const bool right = side_ == Side::Right;
@@ -32,8 +32,8 @@ void Game3Computer::build(engine::Group& group) {
 
 void Game3Computer::makeTicker() {
     if (thinkTicker_) return;
-    thinkTicker_ = app_.timers().repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
-    app_.timers().pause(thinkTicker_);
+    thinkTicker_ = timers_.repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+    timers_.scheduler().pause(thinkTicker_);
 }
 
 void Game3Computer::startThinking(int maxTicks) {
@@ -44,20 +44,20 @@ void Game3Computer::startThinking(int maxTicks) {
     thinkTicks_ = app_.random().range(1, maxTicks);
     tickCount_ = 0;
     thinking_ = true;
-    app_.timers().resume(thinkTicker_);
+    timers_.scheduler().resume(thinkTicker_);
 }
 
 void Game3Computer::stopThinking() {
     hideFinger();
     tickCount_ = 0;
     thinking_ = false;
-    app_.timers().pause(thinkTicker_);
+    timers_.scheduler().pause(thinkTicker_);
 }
 
-void Game3Computer::pause() { app_.timers().pause(thinkTicker_); }
+void Game3Computer::pause() { timers_.scheduler().pause(thinkTicker_); }
 
 void Game3Computer::resume() {
-    if (thinking_) app_.timers().resume(thinkTicker_);
+    if (thinking_) timers_.scheduler().resume(thinkTicker_);
 }
 
 void Game3Computer::fingerToFront() {
@@ -68,14 +68,6 @@ void Game3Computer::hideFinger() {
     if (!finger_) return;
     app_.tweens().cancelAll(*finger_);
     finger_->isVisible = false;
-}
-
-void Game3Computer::leave() {
-    app_.timers().cancel(thinkTicker_);
-    thinkTicker_ = {};
-    thinking_ = false;
-    tickCount_ = 0;
-    finger_.reset();
 }
 
 void Game3Computer::glideTo(double y, double ms, std::function<void()> then) {
@@ -90,7 +82,7 @@ void Game3Computer::computerThinkTick() {
         // Too late to press: the robot sweeps on until its bomb goes off.
         if (!hooks_.mayPress()) return;
         thinking_ = false;
-        app_.timers().pause(thinkTicker_);
+        timers_.scheduler().pause(thinkTicker_);
         glideTo(hooks_.trueButtonY() + PRESS_BELOW_BUTTON, GLIDE_TO_PRESS_MS, hooks_.press);
         return;
     }

@@ -27,9 +27,9 @@ public:
 
     static constexpr double THINK_TICK_MS = 1000;
 
-    /// The robot plays `side`; nothing shows until build().
-    Game3Computer(engine::App& app, Side side, Hooks hooks);
-    ~Game3Computer() { leave(); }
+    /// The robot plays `side`; its think ticker goes into `timers`, which
+    /// must outlive it. Nothing shows until build().
+    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks);
     Game3Computer(const Game3Computer&) = delete;
     Game3Computer& operator=(const Game3Computer&) = delete;
 
@@ -51,8 +51,6 @@ public:
     /// Keeps the finger above whatever was just drawn at the robot's column.
     void fingerToFront();
     void hideFinger();
-    /// The scene is left: the ticker is cancelled.
-    void leave();
 
     Side side() const { return side_; }
     bool isThinking() const { return thinking_; }
@@ -64,6 +62,7 @@ private:
     void glideTo(double y, double ms, std::function<void()> then);
 
     engine::App& app_;
+    engine::TimerSet& timers_;
     Side side_;
     Hooks hooks_;
     engine::TimerId thinkTicker_;

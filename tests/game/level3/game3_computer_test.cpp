@@ -196,7 +196,9 @@ TEST(Game3Computer, TheRobotPressesOnTheFrameItsFingerArrives) {
         Level3Run run(scene);
         run.skipIntro();
         const Side robot = std::string(scene) == "SceneAI.Game3_R" ? Side::Left : Side::Right;
-        if (robot == Side::Right) ASSERT_TRUE(run.answer(Side::Left, true));
+        if (robot == Side::Right) {
+            ASSERT_TRUE(run.answer(Side::Left, true));
+        }
         ASSERT_TRUE(run.waitFor([&] { return run.scene().computer()->isThinking(); }));
         ASSERT_TRUE(run.waitFor([&] { return !run.scene().computer()->isThinking(); }));  // committed
         const auto finger = run.shown("img_finger");

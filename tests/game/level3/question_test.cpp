@@ -7,7 +7,7 @@
 #include <set>
 
 #include "game/match/vocabulary.h"
-#include "game/scene/game3_scene.h"
+#include "game/scene/game3_rules.h"
 
 namespace game {
 namespace {
