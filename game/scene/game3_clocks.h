@@ -22,7 +22,7 @@ public:
 
     /// What the clocks tell the level.
     struct Hooks {
-        std::function<void()> matchClockOut;             ///< the match clock reached 0
+        std::function<void()> matchClockOut;            ///< the match clock reached 0
         std::function<void(Side holder)> countdownOut;  ///< that bear's countdown reached 0
     };
 

@@ -67,10 +67,11 @@ Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group
     const Game3Computer::Hooks hooks{
         .commit = [this] { computerCommit(); },
         .mayPress = [this] { return clocks_.matchClock() > 1; },
-        .trueButtonY = [this] {
-            const bool asked = match_ && match_->question;
-            return Game3Question::slotY(asked ? match_->question->trueButton().slot : 1);
-        },
+        .trueButtonY =
+            [this] {
+                const bool asked = match_ && match_->question;
+                return Game3Question::slotY(asked ? match_->question->trueButton().slot : 1);
+            },
         .press = [this] { computerPress(); }};
     computer_ = std::make_unique<Game3Computer>(app, timers_, other(*frame.settings().human), hooks);
     computer_->build(group);

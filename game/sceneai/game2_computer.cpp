@@ -13,8 +13,8 @@ constexpr double FINGER_SCALE = 0.7;
 constexpr int HURRY_TICKS = 2;
 }  // namespace
 
-Game2Computer::Game2Computer(engine::App& app, std::function<void(bool yes)> onPress)
-    : app_(app), onPress_(std::move(onPress)) {}
+Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress)
+    : app_(app), timers_(timers), onPress_(std::move(onPress)) {}
 
 void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
     auto finger = [&](const char* tag, double buttonX) {
@@ -36,15 +36,15 @@ void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
     noFinger_->isVisible = false;
     // Made once; later questions resume it, so the first tick of a question
     // comes after what was left of the period it was paused in.
-    if (app_.timers().isActive(thinkTicker_))
-        app_.timers().resume(thinkTicker_);
+    if (timers_.scheduler().isActive(thinkTicker_))
+        timers_.scheduler().resume(thinkTicker_);
     else
-        thinkTicker_ = app_.timers().repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+        thinkTicker_ = timers_.repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
 }
 
-void Game2Computer::pause() { app_.timers().pause(thinkTicker_); }
+void Game2Computer::pause() { timers_.scheduler().pause(thinkTicker_); }
 
-void Game2Computer::resume() { app_.timers().resume(thinkTicker_); }
+void Game2Computer::resume() { timers_.scheduler().resume(thinkTicker_); }
 
 void Game2Computer::hurry() {
     if (thinkCounter_ < thinkTicks_ - HURRY_TICKS) thinkCounter_ = thinkTicks_ - HURRY_TICKS;
@@ -53,14 +53,6 @@ void Game2Computer::hurry() {
 void Game2Computer::hideFingers() {
     if (yesFinger_) yesFinger_->isVisible = false;
     if (noFinger_) noFinger_->isVisible = false;
-}
-
-void Game2Computer::leave() {
-    app_.timers().cancel(thinkTicker_);
-    thinkTicker_ = {};
-    thinkCounter_ = 0;
-    yesFinger_.reset();
-    noFinger_.reset();
 }
 
 void Game2Computer::computerThinkTick() {

@@ -12,9 +12,9 @@ namespace game {
 /// then gives the right answer.
 class Game2Computer {
 public:
-    /// `onPress` runs when the robot commits, with true for yes.
-    Game2Computer(engine::App& app, std::function<void(bool yes)> onPress);
-    ~Game2Computer() { leave(); }
+    /// `onPress` runs when the robot commits, with true for yes. The think
+    /// ticker goes into `timers`, which must outlive the robot.
+    Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress);
     Game2Computer(const Game2Computer&) = delete;
     Game2Computer& operator=(const Game2Computer&) = delete;
 
@@ -34,8 +34,6 @@ public:
     /// The player answered wrong: the robot presses within two ticks.
     void hurry();
     void hideFingers();
-    /// The scene is left: the ticker is cancelled, the counter is 0.
-    void leave();
 
     int thinkCounter() const { return thinkCounter_; }
     int thinkTicks() const { return thinkTicks_; }
@@ -44,6 +42,7 @@ private:
     void computerThinkTick();
 
     engine::App& app_;
+    engine::TimerSet& timers_;
     std::function<void(bool)> onPress_;
     engine::TimerId thinkTicker_;
     int thinkCounter_ = 0;

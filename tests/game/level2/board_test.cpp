@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/scene/game2_scene.h"
+#include "game/scene/game2_rules.h"
 
 namespace game {
 namespace {
