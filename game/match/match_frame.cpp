@@ -102,6 +102,7 @@ void MatchFrame::exit() {
     controlsLive_ = false;
     matchPhase_ = MatchPhase::None;
     backKey_.reset();
+    app_.touches().setMultitouch(false);  // the menus take one finger at a time
 }
 
 void MatchFrame::buildSideColumn(Side side) {

@@ -37,8 +37,9 @@ const Route& routeFrom(Side side) { return side == Side::Left ? FROM_LEFT : FROM
 
 }  // namespace
 
-Game1Thief::Game1Thief(engine::App& app, std::vector<FruitSlot>& slots, const FruitQuestion& question, Hooks hooks)
-    : app_(app), slots_(slots), question_(question), hooks_(std::move(hooks)), timers_(app.timers()) {}
+Game1Thief::Game1Thief(engine::App& app, engine::Group& group, std::vector<FruitSlot>& slots,
+                       const FruitQuestion& question, Hooks hooks)
+    : app_(app), slots_(slots), question_(question), hooks_(std::move(hooks)), group_(group), timers_(app.timers()) {}
 
 Game1Thief::~Game1Thief() { stop(); }
 
@@ -157,7 +158,7 @@ engine::SpritePtr Game1Thief::makeSprite(const char* sheet, const char* sequence
     s.frames = std::move(frames);
     s.timeMs = ms;
     s.loopCount = loops;
-    auto sprite = app_.display().newSprite(group_, {sheet, 210, 260, 2}, {s});
+    auto sprite = app_.display().newSprite(&group_, {sheet, 210, 260, 2}, {s});
     sprite->value = tag;
     sprite->x = x;
     sprite->y = BASELINE_Y;

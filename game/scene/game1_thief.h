@@ -27,14 +27,13 @@ public:
         std::function<void(int slot)> respawn;   ///< the carried fruit is gone: regrow its slot
     };
 
-    /// `slots` and `question` are the round's and must outlive the thief.
-    Game1Thief(engine::App& app, std::vector<FruitSlot>& slots, const FruitQuestion& question, Hooks hooks);
+    /// His sprites go on top of `group`; `group`, `slots` and `question`
+    /// are the round's and must outlive the thief.
+    Game1Thief(engine::App& app, engine::Group& group, std::vector<FruitSlot>& slots, const FruitQuestion& question,
+               Hooks hooks);
     ~Game1Thief();
     Game1Thief(const Game1Thief&) = delete;
     Game1Thief& operator=(const Game1Thief&) = delete;
-
-    /// Where his sprites go (on top of what is there).
-    void setGroup(engine::Group* group) { group_ = group; }
 
     /// The roll: no thief, a thief from the left or one from the right,
     /// each with the same chance. A thief starts his ten steps; a roll
@@ -64,8 +63,8 @@ private:
     std::vector<FruitSlot>& slots_;
     const FruitQuestion& question_;
     Hooks hooks_;
+    engine::Group& group_;
     engine::TimerSet timers_;
-    engine::Group* group_ = nullptr;
 
     Side from_ = Side::Left;
     engine::TimerId stepTimer_;

@@ -339,7 +339,8 @@ void Game2Visit::clearForEnd() {
     speech_.stop();
     frame_.requestControls(ControlsRequest::Disable);
     questionText_->setText("");
-    for (BearSide& s : sides_) s.bear->isVisible = s.yesPose->isVisible = s.noPose->isVisible = s.bingo->isVisible = false;
+    for (BearSide& s : sides_)
+        s.bear->isVisible = s.yesPose->isVisible = s.noPose->isVisible = s.bingo->isVisible = false;
     showButtons(Side::Left, false);
     showButtons(Side::Right, false);
     if (computer_) {
