@@ -66,16 +66,6 @@ void Tweens::resume(TweenId id) {
 
 void Tweens::cancel(TweenId id) { running_.erase(id.value); }
 
-void Tweens::pauseAll(const DisplayObject& object) {
-    for (auto& [id, r] : running_)
-        if (r.key == &object) pause({id});
-}
-
-void Tweens::resumeAll(const DisplayObject& object) {
-    for (auto& [id, r] : running_)
-        if (r.key == &object) resume({id});
-}
-
 void Tweens::cancelAll(const DisplayObject& object) {
     std::erase_if(running_, [&](const auto& entry) { return entry.second.key == &object; });
 }

@@ -59,8 +59,6 @@ public:
     void resume(TweenId id);
     /// Stops for good, without completion.
     void cancel(TweenId id);
-    void pauseAll(const DisplayObject& object);
-    void resumeAll(const DisplayObject& object);
     void cancelAll(const DisplayObject& object);
 
     bool isActive(TweenId id) const { return running_.count(id.value) != 0; }

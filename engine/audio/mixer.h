@@ -61,7 +61,6 @@ public:
     /// minimised) and lets them go on when it is back. The channels keep
     /// their states: the game sees no pause of its own.
     void setSuspended(bool suspended);
-    bool isSuspended() const { return suspended_; }
 
     /// Moves the mixer to `nowMs` on the virtual clock and ends the one-shot
     /// sounds whose length has passed. The first call only sets the start.

@@ -45,11 +45,6 @@ void Sprite::setSequence(const std::string& name) {
     log::notice("SPRITE", "no sequence named '" + name + "' in " + sheet_.path);
 }
 
-void Sprite::setFrame(int n) {
-    index_ = std::clamp(n, 1, int(frames_.size())) - 1;
-    elapsed_ = 0;
-}
-
 int Sprite::sheetFrame() const { return frames_[std::size_t(index_)]; }
 
 void Sprite::update(double dtMs) {

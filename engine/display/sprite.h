@@ -47,8 +47,6 @@ public:
     /// sequence change leaves it); unknown names are ignored with a line.
     void setSequence(const std::string& name);
     const std::string& sequence() const { return sequences_[current_].name; }
-    /// Shows the n-th frame (1-based) of the current sequence.
-    void setFrame(int n);
     /// The 1-based position in the current sequence.
     int frame() const { return index_ + 1; }
     /// The sheet frame (1-based) shown now.

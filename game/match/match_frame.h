@@ -63,8 +63,6 @@ public:
     /// the frame, removes the screen and the popups, forgets the scores.
     void exit();
 
-    /// The scene's display group, while the scene is shown.
-    engine::Group& group() { return *group_; }
     /// How the scene uses the frame, as given at construction.
     const MatchSettings& settings() const { return settings_; }
     /// True for the computer's side in a scene against the computer.
@@ -76,8 +74,6 @@ public:
     void setMatchPhase(MatchPhase phase) { matchPhase_ = phase; }
     /// Asks for the stop and sound buttons to go live or inert at the next frame.
     void requestControls(ControlsRequest request) { controlsRequest_ = request; }
-    /// The request still waiting for the next frame (none once applied).
-    ControlsRequest controlsRequest() const { return controlsRequest_; }
     /// Whether the stop and sound buttons act now.
     bool controlsLive() const { return controlsLive_; }
     /// Ticks of the running intro, 0 to 21.

@@ -103,10 +103,10 @@ private:
 
     /// What the match in play knows; a restart starts a fresh one.
     struct MatchState {
-        bool roundPending = false;  ///< a round starts on the next frame
-        bool over = false;          ///< a player has reached 3 points
-        bool pointScored = false;   ///< no judging until the next round
-        bool frozen = false;        ///< the pause popup is open
+        bool roundPending = false;              ///< a round starts on the next frame
+        bool over = false;                      ///< a player has reached 3 points
+        bool pointScored = false;               ///< no judging until the next round
+        bool frozen = false;                    ///< the pause popup is open
         std::array<bool, 2> respawnRequests{};  ///< by basket: a rejected fruit has shrunk away
     };
     MatchState match_;

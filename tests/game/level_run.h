@@ -5,6 +5,7 @@
 // share. Each level's own run adds what its screen needs.
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "engine/display/find.h"
@@ -21,7 +22,14 @@ public:
         entered_ = app->clock().now();
     }
 
-    SceneType& scene() { return *static_cast<SceneType*>(app->scenes().find(app->scenes().current())); }
+    /// The level's scene while it is the current one; a test that asks for
+    /// it on another screen fails with the name of the scene it is on.
+    SceneType& scene() {
+        const std::string current = app->scenes().current();
+        auto* typed = dynamic_cast<SceneType*>(app->scenes().find(current));
+        if (!typed) throw std::logic_error("the current scene '" + current + "' is not the level's");
+        return *typed;
+    }
 
     /// Milliseconds since the scene was entered.
     double now() const { return app->clock().now() - entered_; }

@@ -234,8 +234,10 @@ TEST(MatchFrameSound, ToggledOffStaysOffThroughRestartAndEndAndOnlyTheMusicIsTou
     ASSERT_TRUE(run.tap("img_c_exit_btn"));
     EXPECT_EQ(run.app->scenes().current(), "Scene.Menu");
     EXPECT_EQ(run.app->mixer().report(channel::FINISH).state, engine::ChannelState::Stopped);
+    EXPECT_THROW(run.scene(), std::logic_error) << "the menu is no level";
     run.app->scenes().gotoScene("Scene.Game2");
     EXPECT_TRUE(run.isShown("img_l_music_btn"));
+    EXPECT_EQ(run.scene().frame().matchPhase(), MatchPhase::None);
     run.wait(2200);
     EXPECT_TRUE(run.app->mixer().isPlaying(channel::GAME_MUSIC));
     ASSERT_TRUE(run.tap("img_r_music_btn"));
