@@ -4,6 +4,7 @@
 // the way a player or CI starts it, and collects what it printed.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,9 +35,11 @@ struct GameOutcome {
 };
 
 /// Starts `program` with `args`, the current environment changed by `env`,
-/// standard output and error into one pipe; waits for it to end.
+/// standard output and error into one pipe; waits for it to end. With
+/// `killAfterUs` above 0 it is killed (SIGKILL) that long after its start,
+/// unless it has ended by then.
 inline GameOutcome runProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::map<std::string, std::string>& env = {}) {
+                              const std::map<std::string, std::string>& env = {}, long killAfterUs = 0) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -62,6 +65,10 @@ inline GameOutcome runProgram(const std::string& program, const std::vector<std:
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
+    if (spawned == 0 && killAfterUs > 0) {
+        ::usleep(useconds_t(killAfterUs));
+        ::kill(pid, SIGKILL);
+    }
     std::string text;
     char buffer[4096];
     for (ssize_t n; spawned == 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
