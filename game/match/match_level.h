@@ -21,7 +21,9 @@ struct CelebrationLayout {
 
 /// What a level does at the match frame's moments. The frame owns the
 /// intro, the popups, the celebration, the sound toggles and the back key;
-/// the level owns its question, its board and its timers.
+/// the level owns its question, its board and its timers. Each level keeps
+/// what a visit makes in one visit object, made in buildScreen() and
+/// dropped whole in leave(), so nothing of a visit needs resetting by hand.
 class MatchLevel {
 public:
     virtual ~MatchLevel() = default;
