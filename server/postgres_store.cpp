@@ -8,6 +8,7 @@
 
 #include "server/connection_pool.h"
 #include "server/event_names.h"
+#include "server/transaction.h"
 
 namespace service {
 
@@ -129,29 +130,6 @@ private:
     std::map<std::string, std::string> statements_;
 };
 
-// Commits at the end unless left by an exception, which rolls back.
-class Transaction {
-public:
-    Transaction(Connection& connection, const char* begin = "BEGIN") : connection_(connection) {
-        connection_.run(begin);
-    }
-    ~Transaction() {
-        if (!open_ || connection_.broken()) return;
-        try {
-            connection_.run("ROLLBACK");
-        } catch (const StoreError&) {
-        }
-    }
-    void commit() {
-        connection_.run("COMMIT");
-        open_ = false;
-    }
-
-private:
-    Connection& connection_;
-    bool open_ = true;
-};
-
 const std::string SELECT_INSTALLATION = std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations ";
 
 class PostgresStore final : public Store {
@@ -169,7 +147,7 @@ public:
 
     void prepare() {
         with([](Connection& c) {
-            Transaction transaction(c);
+            Transaction<Connection> transaction(c, "BEGIN");
             c.run(SCHEMA_LOCK);
             c.run("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
             const Result version = c.query("SELECT coalesce(max(version), 0) FROM schema_version");
@@ -251,7 +229,7 @@ public:
         std::vector<std::int64_t> eventIds;
         for (const Ping& ping : data.pings) eventIds.push_back(events_.idOf(ping.event));
         return with([&](Connection& c) {
-            Transaction transaction(c);
+            Transaction<Connection> transaction(c, "BEGIN");
             c.run("LOCK TABLE imports IN EXCLUSIVE MODE");
             if (c.query("SELECT 1 FROM imports WHERE digest = $1", {digest}).rows() > 0) return false;
             for (const Installation& i : data.installations) {
@@ -281,7 +259,7 @@ public:
     StoreData exportAll() override {
         return with([](Connection& c) {
             StoreData data;
-            Transaction snapshot(c, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+            Transaction<Connection> snapshot(c, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
             const Result installations = c.query(SELECT_INSTALLATION + "ORDER BY q");
             for (int row = 0; row < installations.rows(); ++row)
                 data.installations.push_back(installations.installation(row));

@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "server/connection_pool.h"
 #include "server/event_names.h"
+#include "server/transaction.h"
 
 namespace service {
 
@@ -35,6 +40,7 @@ constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
 // Threads of this process wait for the write lock on a mutex; other
 // processes on the same file are waited for this long.
 constexpr int BUSY_TIMEOUT_MS = 5000;
+constexpr auto CHECKPOINT_INTERVAL = std::chrono::milliseconds(500);
 constexpr const char* INSTALLATION_COLUMNS = "q, uid, device_id, app_id, hash_seed, registered, email, model, locale";
 
 class Connection;
@@ -96,6 +102,17 @@ public:
             throw StoreError("cannot open " + path + ": " + why);
         }
         sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+        // In WAL mode a commit is written to the journal before it returns,
+        // so a killed process loses nothing it acknowledged; the journal is
+        // flushed to the disk at checkpoints, not at every commit, which
+        // are the store's own thread's work (startCheckpoints).
+        const char* settings =
+            path.empty() ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0";
+        if (sqlite3_exec(db_, settings, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string why = sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path + ": " + why);
+        }
     }
     ~Connection() {
         for (auto& [sql, statement] : statements_) sqlite3_finalize(statement);
@@ -130,33 +147,35 @@ private:
     std::map<std::string, sqlite3_stmt*> statements_;
 };
 
-// Commits at the end unless left by an exception, which rolls back.
-class Transaction {
-public:
-    explicit Transaction(Connection& connection, const char* begin = "BEGIN IMMEDIATE") : connection_(connection) {
-        connection_.run(begin);
-    }
-    ~Transaction() {
-        if (open_) try {
-                connection_.run("ROLLBACK");
-            } catch (const StoreError&) {
-            }
-    }
-    void commit() {
-        connection_.run("COMMIT");
-        open_ = false;
-    }
-
-private:
-    Connection& connection_;
-    bool open_ = true;
-};
-
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::string& path)
         : pool_([path] { return std::make_unique<Connection>(path); }, path.empty() ? 1 : 64),
           events_([this](const std::string& name) { return eventId(name); }) {}
+
+    ~SqliteStore() override {
+        {
+            std::lock_guard<std::mutex> lock(checkpointMutex_);
+            stopping_ = true;
+        }
+        checkpointDue_.notify_all();
+        if (checkpointer_.joinable()) checkpointer_.join();
+    }
+
+    // Copies the journal into the database file on a thread of its own, so
+    // no request waits while the disk is flushed.
+    void startCheckpoints() {
+        checkpointer_ = std::thread([this] {
+            std::unique_lock<std::mutex> lock(checkpointMutex_);
+            while (!checkpointDue_.wait_for(lock, CHECKPOINT_INTERVAL, [this] { return stopping_; })) {
+                try {
+                    pool_.take()->run("PRAGMA wal_checkpoint(PASSIVE)");
+                } catch (const StoreError& e) {
+                    std::cout << "store: checkpoint failed: " << e.what() << std::endl;
+                }
+            }
+        });
+    }
 
     // Brings the schema up to date; the error of a file that is no store.
     void prepare(bool inMemory) {
@@ -166,12 +185,9 @@ public:
             throw StoreError("its schema (" + std::to_string(found) + ") is newer than this service knows (" +
                              std::to_string(SCHEMA_VERSION) + ")");
         if (!inMemory) c->run("PRAGMA journal_mode=WAL");
-        // In WAL mode a commit is in the journal before it returns: a killed
-        // process loses nothing it acknowledged.
-        c->run("PRAGMA synchronous=NORMAL");
         if (found == SCHEMA_VERSION) return;
         std::lock_guard<std::mutex> lock(writeLock_);
-        Transaction transaction(*c);
+        Transaction<Connection> transaction(*c, "BEGIN IMMEDIATE");
         for (std::int64_t step = schemaVersion(*c); step < SCHEMA_VERSION; ++step) c->run(MIGRATIONS[step]);
         c->run("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
         transaction.commit();
@@ -256,7 +272,7 @@ public:
         for (const Ping& ping : data.pings) eventIds.push_back(events_.idOf(ping.event));
         auto c = pool_.take();
         std::lock_guard<std::mutex> lock(writeLock_);
-        Transaction transaction(*c);
+        Transaction<Connection> transaction(*c, "BEGIN IMMEDIATE");
         Statement seen = c->prepared("SELECT 1 FROM imports WHERE digest = ?1");
         if (seen.bind(1, digest).step()) return false;
         for (const Installation& i : data.installations) {
@@ -289,7 +305,7 @@ public:
     StoreData exportAll() override {
         StoreData data;
         auto c = pool_.take();
-        Transaction snapshot(*c, "BEGIN");
+        Transaction<Connection> snapshot(*c, "BEGIN");
         Statement installations =
             c->prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations ORDER BY q");
         while (installations.step()) data.installations.push_back(installations.installation());
@@ -358,6 +374,10 @@ private:
     ConnectionPool<Connection> pool_;
     std::mutex writeLock_;
     EventNames events_;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointDue_;
+    bool stopping_ = false;
+    std::thread checkpointer_;
 };
 
 }  // namespace
@@ -366,6 +386,7 @@ std::unique_ptr<Store> openSqliteStore(const std::string& path, std::string& err
     try {
         auto store = std::make_unique<SqliteStore>(path);
         store->prepare(path.empty());
+        if (!path.empty()) store->startCheckpoints();
         return store;
     } catch (const StoreError& e) {
         error = (path.empty() ? std::string("the store in memory") : path) + ": " + e.what();
