@@ -130,6 +130,14 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The stop signals are blocked before any thread starts (the store has
+    // one), so every thread inherits that and only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     std::string error;
     const std::optional<service::Options> options =
         service::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -169,13 +177,6 @@ int main(int argc, char** argv) {
         },
         http);
 
-    // The stop signals are blocked before any thread starts, so every
-    // thread inherits that and only sigwait below receives them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     if (!server.listen(options->host, options->port, error)) return fail(error);
     PingTrimmer trimmer(*store, options->keepDays);
     server.start();
