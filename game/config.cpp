@@ -10,6 +10,7 @@ engine::AppConfig appConfig(const std::string& installedAssets) {
     config.contentSize = {W, H};
     // Beside the picture on a wide screen (or above and below it on a tall
     // one) the sky and the meadow of the screens go on.
+    config.icon = "Pic/Icon/fruitbears_128.png";
     config.margin = {{108 / 255.0f, 199 / 255.0f, 254 / 255.0f, 1}, {98 / 255.0f, 176 / 255.0f, 67 / 255.0f, 1}};
     std::error_code error;
     const bool installed = !installedAssets.empty() && std::filesystem::is_directory(installedAssets, error);

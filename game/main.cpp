@@ -15,7 +15,7 @@
 
 namespace {
 
-// Installed as bin/fruitbears, the assets are in ../share/fruitbears/assets.
+// Installed as games/fruitbears, the assets are in ../share/fruitbears/assets.
 std::string installedAssets() {
     std::error_code error;
     const auto exe = std::filesystem::canonical("/proc/self/exe", error);

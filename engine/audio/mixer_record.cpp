@@ -26,7 +26,8 @@ std::string stateName(ChannelState state) {
 }
 
 std::string MixerCall::text() const {
-    const std::string on = " " + std::to_string(channel);
+    // GCC 12 at -O2 warns falsely (-Wrestrict) on a literal + a temporary string, so this appends.
+    const std::string on = std::string(" ").append(std::to_string(channel));
     switch (operation) {
         case MixerOperation::Load: return "load " + path;
         case MixerOperation::Play:

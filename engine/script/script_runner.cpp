@@ -373,7 +373,9 @@ void ScriptRunner::dump() {
     auto describe = [](const DisplayObjectPtr& o, int depth) {
         std::string line = std::to_string(depth) + " " + kindName(o->kind()) + " " +
                            (o->value.empty() ? "-" : o->value) + " " + (o->isVisible ? "visible" : "hidden");
-        for (double v : {o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha}) line += " " + formatNumber(v);
+        // GCC 12 at -O2 warns falsely (-Wrestrict) on a literal + a temporary string, so this appends.
+        for (double v : {o->x, o->y, o->xScale, o->yScale, o->rotation, o->alpha})
+            line.append(" ").append(formatNumber(v));
         const std::string path = picturePath(*o);
         if (!path.empty()) line += " " + path;
         if (o->kind() == Kind::Text) line += " \"" + static_cast<const Text&>(*o).text() + "\"";

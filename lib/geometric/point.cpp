@@ -19,7 +19,10 @@ double Point::distance(const Point& other) const { return tools::MathTool::getDi
 
 nlohmann::json Point::toTable() const { return {{"x", x}, {"y", y}}; }
 
-std::string Point::toValueString() const { return "(" + detail::numberText(x) + "," + detail::numberText(y) + ")"; }
+std::string Point::toValueString() const {
+    // GCC 12 at -O2 warns falsely (-Wrestrict) on a literal + a temporary string, so this appends.
+    return std::string("(").append(detail::numberText(x)).append(",").append(detail::numberText(y)).append(")");
+}
 
 Point Point::fromTable(const nlohmann::json& table) { return {numberField(table, "x"), numberField(table, "y")}; }
 

@@ -29,3 +29,19 @@ expect_run(gate_on 0 " passed, 0 failed" ""
 expect_run(gate_off 0 " passed, 0 failed" ""
            "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
            --script "${SCRIPTS}/gate/gate_off.script")
+# Every option --help lists is in the manual and the README too.
+execute_process(COMMAND "${GAME}" --help OUTPUT_VARIABLE help)
+string(REGEX MATCHALL "--[a-z-]+" listed "${help}")
+file(READ "${SOURCE_DIR}/packaging/fruitbears.6.in" manual)
+file(READ "${SOURCE_DIR}/README.md" readme)
+foreach(option ${listed})
+  string(REPLACE "-" "\\-" in_roff "${option}")
+  string(FIND "${manual}" "${in_roff}" at_manual)
+  string(FIND "${readme}" "`${option}" at_readme)
+  if(at_manual EQUAL -1)
+    message(SEND_ERROR "${option} is missing from packaging/fruitbears.6.in")
+  endif()
+  if(at_readme EQUAL -1)
+    message(SEND_ERROR "${option} is missing from the README's options")
+  endif()
+endforeach()

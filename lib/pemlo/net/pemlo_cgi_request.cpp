@@ -186,7 +186,8 @@ void PemloCGIRequest::customPemloRequest(const std::string& path, const nlohmann
     std::string target = "/" + path;
     const char* separator = "?";
     for (const auto& [key, value] : parameters.items()) {
-        target += separator + engine::escapeUrl(key) + "=" + queryValue(value);
+        // GCC 12 at -O2 warns falsely (-Wrestrict) on a literal + a temporary string, so this appends.
+        target.append(separator).append(engine::escapeUrl(key)).append("=").append(queryValue(value));
         separator = "&";
     }
     const std::string host = requestHost();

@@ -64,6 +64,9 @@ void shellPictures(std::vector<Picture>& out) {
     out.push_back({"Pic/Welcome/index_use_robot.png", 300, 340,
                    [](cairo_t* cr, double w, double h) { peekingCharacter(cr, w, h, BearKind::ROBOT); }});
 
+    // The icon of the window, the desktop menus and the package, at the sizes desktops look for.
+    for (int size : {48, 64, 128, 256, 512})
+        out.push_back({"Pic/Icon/fruitbears_" + std::to_string(size) + ".png", size, size, appIcon});
     out.push_back({"Pic/AllUse/level_background.jpg", 960, 1280, meadowBackground});
     out.push_back({"Pic/AllUse/level_board.png", 600, 280,
                    [](cairo_t* cr, double w, double h) { drawHangingSign(cr, w, h, 70); }});

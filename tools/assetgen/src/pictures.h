@@ -30,6 +30,8 @@ void playerCard(cairo_t* cr, double w, double h, BearKind kind, bool chosen);
 void noticeBubble(cairo_t* cr, double w, double h, Lang lang);
 /// The pair of bears waving, for the lower right corner of menu screens.
 void cornerBears(cairo_t* cr, double w, double h);
+/// The game's square icon: the two bears on sky and meadow in a rounded tile.
+void appIcon(cairo_t* cr, double w, double h);
 /// How-to-play panel.
 void infoPanel(cairo_t* cr, double w, double h, Lang lang);
 

@@ -295,6 +295,27 @@ void cornerBears(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+void appIcon(cairo_t* cr, double w, double h) {
+    fitDesign(cr, w, h, 512, 512);
+    // A rounded tile of sky and meadow with the two bears waving in it.
+    roundedRect(cr, 20, 20, 472, 472, 104);
+    cairo_save(cr);
+    cairo_clip(cr);
+    skyGradient(cr, 512, 512, hex(0x6cc7ff), hex(0xd9f3ff));
+    drawCloud(cr, 130, 110, 120, 0.9);
+    hill(cr, 512, 350, 512, 20, 0.8, hex(0x8fd36b));
+    hill(cr, 512, 400, 512, 14, 2.2, hex(0x6cc24a));
+    cairo_save(cr);
+    cairo_translate(cr, 36, 86);
+    cornerBears(cr, 440, 440);
+    cairo_restore(cr);
+    cairo_restore(cr);
+    roundedRect(cr, 20, 20, 472, 472, 104);
+    setColour(cr, hex(0x4a3222));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+}
+
 void infoPanel(cairo_t* cr, double w, double h, Lang lang) {
     drawPanel(cr, 10, 10, w - 26, h - 32, hex(0x4aa3ff));
     TextStyle title = bigWords(76);
