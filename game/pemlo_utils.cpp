@@ -51,12 +51,8 @@ std::optional<std::string> entryKey(const std::string& line) {
 // Moves a damaged file aside before the built-in configuration replaces it,
 // so whatever it held can still be looked at.
 void keepBrokenConfig(engine::System& system) {
-    const auto from = system.documentPath(CONFIG_FILE);
-    const auto to = system.documentPath(BROKEN_CONFIG_FILE);
-    std::error_code error;
-    if (from && to) std::filesystem::rename(*from, *to, error);
-    log(error ? std::string("config.txt cannot be moved aside")
-              : std::string("config.txt kept as ") + BROKEN_CONFIG_FILE);
+    log(system.renameDocument(CONFIG_FILE, BROKEN_CONFIG_FILE) ? std::string("config.txt kept as ") + BROKEN_CONFIG_FILE
+                                                               : std::string("config.txt cannot be moved aside"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/system/system.h"
 #include "lib/tools/class_lines.h"
 #include "lib/tools/json_mngr.h"
+#include "lib/tools/outside_json.h"
 
 namespace lib::pemlo {
 
@@ -25,10 +26,13 @@ const std::string& who() {
 // Moves an unreadable file aside, so the defaults written next do not bury it.
 void keepBrokenFile(engine::System& system) {
     const bool moved = system.renameDocument(SettingFile::FILE_NAME, SettingFile::BROKEN_FILE_NAME);
-    lines::operationFailed(
-        "loadFileData", who(),
-        !moved ? std::string("The file is not a JSON object and cannot be moved aside.")
-               : std::string("The file is not a JSON object; kept as ") + SettingFile::BROKEN_FILE_NAME + ".");
+    // Too large or too deep counts as broken: say so, or the file looks fine.
+    const std::string what = "The file is not a JSON object of at most " +
+                             std::to_string(engine::System::MAX_DOCUMENT_BYTES) + " bytes and " +
+                             std::to_string(MAX_JSON_DEPTH) + " levels";
+    lines::operationFailed("loadFileData", who(),
+                           what + (!moved ? std::string(" and cannot be moved aside.")
+                                          : std::string("; kept as ") + SettingFile::BROKEN_FILE_NAME + "."));
 }
 
 }  // namespace

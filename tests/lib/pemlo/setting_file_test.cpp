@@ -65,7 +65,7 @@ TEST_F(SettingFileTest, AnEmptyObjectLoadsAndMissingKeysGetTheDefaults) {
 TEST_F(SettingFileTest, ABrokenFileIsKeptAsideBeforeTheDefaults) {
     const std::string tooDeep = R"({"q":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
     const std::string tooLarge = R"({"q":12,"pad":")" + std::string(engine::System::MAX_DOCUMENT_BYTES, 'x') + "\"}";
-    for (const std::string broken :
+    for (const std::string& broken :
          {std::string("{\"q\": 12, \"uid\""), std::string("[1, 2, 3]"), std::string("\"text\""), tooDeep, tooLarge}) {
         SCOPED_TRACE(broken.substr(0, 40));
         if (app) app->finish();
@@ -74,9 +74,9 @@ TEST_F(SettingFileTest, ABrokenFileIsKeptAsideBeforeTheDefaults) {
         EXPECT_FALSE(SettingFile::dataLoaded());
         EXPECT_EQ(readFile("setting.jsn.bad"), broken);
         EXPECT_EQ(settingsOnDisk()["launchTimes"], 1);
-        EXPECT_TRUE(
-            capture.contains("WARNING: Calling 'loadFileData()' on [class SettingFile (SettingFile)] failed. "
-                             "The file is not a JSON object; kept as setting.jsn.bad."));
+        EXPECT_TRUE(capture.contains(
+            "WARNING: Calling 'loadFileData()' on [class SettingFile (SettingFile)] failed. "
+            "The file is not a JSON object of at most 1048576 bytes and 32 levels; kept as setting.jsn.bad."));
     }
 }
 
