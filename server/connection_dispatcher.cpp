@@ -21,9 +21,10 @@ namespace {
 
 using Clock = Connection::Clock;
 
-// Descriptors kept free of connections: the listener, epoll, the store's
-// files and sockets, the log.
-constexpr std::size_t RESERVED_DESCRIPTORS = 64;
+// Descriptors kept free of connections: the listener, epoll, the log and
+// the store's (an SQLite connection holds three, and the store keeps up to
+// MOST_STORE_CONNECTIONS).
+constexpr std::size_t RESERVED_DESCRIPTORS = 128;
 // How long a closed connection is read and dropped, so unread bytes do not
 // turn the answer just sent into a reset.
 constexpr auto DRAIN_LIMIT = std::chrono::seconds(2);

@@ -9,6 +9,10 @@
 
 namespace service {
 
+/// How many database connections a store keeps open at most: one for each
+/// worker thread and for the store's own threads, with room to spare.
+inline constexpr std::size_t MOST_STORE_CONNECTIONS = 24;
+
 /// Database connections shared by the worker threads: each thread takes
 /// one for a while and gives it back; at most `most` are ever open.
 template <class Connection>

@@ -41,7 +41,6 @@ constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
 // one at a time.
 constexpr const char* SCHEMA_LOCK = "SELECT pg_advisory_xact_lock(8470)";
 constexpr const char* INSTALLATION_COLUMNS = "q, uid, device_id, app_id, hash_seed, registered, email, model, locale";
-constexpr std::size_t MOST_CONNECTIONS = 32;
 
 class Result {
 public:
@@ -135,7 +134,7 @@ const std::string SELECT_INSTALLATION = std::string("SELECT ") + INSTALLATION_CO
 class PostgresStore final : public Store {
 public:
     explicit PostgresStore(const std::string& url)
-        : pool_([url] { return std::make_unique<Connection>(url); }, MOST_CONNECTIONS),
+        : pool_([url] { return std::make_unique<Connection>(url); }, MOST_STORE_CONNECTIONS),
           events_([this](const std::string& name) {
               return with([&](Connection& c) {
                   c.query("INSERT INTO events (name) VALUES ($1) ON CONFLICT DO NOTHING", {name});

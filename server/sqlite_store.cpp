@@ -150,7 +150,7 @@ private:
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::string& path)
-        : pool_([path] { return std::make_unique<Connection>(path); }, path.empty() ? 1 : 64),
+        : pool_([path] { return std::make_unique<Connection>(path); }, path.empty() ? 1 : MOST_STORE_CONNECTIONS),
           events_([this](const std::string& name) { return eventId(name); }) {}
 
     ~SqliteStore() override {
