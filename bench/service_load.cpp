@@ -231,7 +231,10 @@ std::filesystem::path seedFile(const std::filesystem::path& folder, int size) {
                                  {"uid", 1000 + q},
                                  {"deviceId", "seed-" + std::to_string(q)},
                                  {"appId", "280"},
-                                 {"hashSeed", 100000 + q}});
+                                 {"hashSeed", 100000 + q},
+                                 // as their data requests report it: a returning player's launch reads only
+                                 {"model", "PC"},
+                                 {"locale", "en"}});
     const std::filesystem::path file = folder / ("seed-" + std::to_string(size) + ".json");
     std::ofstream(file) << nlohmann::json{{"nextQ", size + 1}, {"installations", installations}}.dump();
     return file;
