@@ -121,8 +121,14 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
     EXPECT_LT(secondsSince(start), 1.0);
 }
 
-TEST_F(HttpTest, ManyIdleConnectionsDoNotHoldUpOthers) {
+TEST_F(HttpTest, ManyIdleAndSlowConnectionsDoNotHoldUpOthers) {
     ServiceProcess service(serviceArgs(db(), folder.path()));
+    // More slow clients than there are workers, each stuck in its head.
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(service.connectIdle());
+        const std::string part = "GET /api/ads HTTP/1.1\r\nHost: x\r\n";
+        ASSERT_EQ(::send(idle.back(), part.data(), part.size(), MSG_NOSIGNAL), ssize_t(part.size()));
+    }
     openIdle(service, 400);
     expectPromptAndQuiet(service);
 }
