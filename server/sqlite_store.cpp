@@ -41,6 +41,8 @@ constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
 // processes on the same file are waited for this long.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 constexpr auto CHECKPOINT_INTERVAL = std::chrono::milliseconds(500);
+// About 64 MiB of journal, in pages of 4 KiB.
+constexpr int MOST_JOURNAL_PAGES = 16384;
 constexpr const char* INSTALLATION_COLUMNS = "q, uid, device_id, app_id, hash_seed, registered, email, model, locale";
 
 class Connection;
@@ -140,7 +142,14 @@ public:
         }
     }
     std::int64_t changes() const { return sqlite3_changes64(db_); }
-    int errorCode() const { return sqlite3_errcode(db_); }
+    /// Runs a checkpoint of `mode`; the pages left in the journal.
+    int checkpoint(int mode) {
+        int journalPages = 0, copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(db_, nullptr, mode, &journalPages, &copied);
+        if (result != SQLITE_OK && result != SQLITE_BUSY)
+            throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        return journalPages;
+    }
 
 private:
     sqlite3* db_ = nullptr;
@@ -169,7 +178,7 @@ public:
             std::unique_lock<std::mutex> lock(checkpointMutex_);
             while (!checkpointDue_.wait_for(lock, CHECKPOINT_INTERVAL, [this] { return stopping_; })) {
                 try {
-                    pool_.take()->run("PRAGMA wal_checkpoint(PASSIVE)");
+                    checkpoint();
                 } catch (const StoreError& e) {
                     std::cout << "store: checkpoint failed: " << e.what() << std::endl;
                 }
@@ -323,6 +332,17 @@ public:
     }
 
 private:
+    // A checkpoint that waits for nobody; when readers kept it from
+    // finishing until the journal grew large, one that waits for them and
+    // empties the journal, with this process's writers held back meanwhile.
+    void checkpoint() {
+        auto c = pool_.take();
+        const int journalPages = c->checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+        if (journalPages <= MOST_JOURNAL_PAGES) return;
+        std::lock_guard<std::mutex> lock(writeLock_);
+        c->checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+    }
+
     static std::int64_t schemaVersion(Connection& c) {
         Statement version = c.prepared("PRAGMA user_version");
         version.step();
