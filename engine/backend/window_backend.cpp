@@ -159,6 +159,12 @@ private:
     }
     void toggleFullscreen() {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+        SDL_Rect screen;
+        if (!full && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            // Cover the screen first, for where no window manager takes the request.
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
         if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
             log::notice("WINDOW", std::string("cannot switch fullscreen: ") + SDL_GetError());
         } else if (full) {

@@ -45,3 +45,22 @@ foreach(option ${listed})
     message(SEND_ERROR "${option} is missing from the README's options")
   endif()
 endforeach()
+# --mute opens no sound device at all. SDL's "disk" sound driver writes what
+# would be heard to a file, made when the device opens; an unseen window
+# (SDL's offscreen video, asked for by name) plays for a few seconds.
+foreach(mute OFF ON)
+  set(heard "${DOCUMENTS}/heard-${mute}.raw")
+  set(args --documents "${DOCUMENTS}/mute-${mute}")
+  if(mute)
+    list(APPEND args --mute)
+  endif()
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${heard}
+            "${GAME}" ${args}
+    OUTPUT_QUIET ERROR_QUIET TIMEOUT 3)
+  if(mute AND EXISTS "${heard}")
+    message(SEND_ERROR "--mute opened a sound device")
+  elseif(NOT mute AND NOT EXISTS "${heard}")
+    message(SEND_ERROR "without --mute no sound device was opened (the check itself is broken)")
+  endif()
+endforeach()
