@@ -23,11 +23,11 @@ constexpr int MAX_REQUESTS_PER_CONNECTION = 100;
 constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 
 // When the request being answered on this thread began, for its log line,
-// and the status it got.
+// and whether the connection must close after the answer: the request was
+// one httplib could not read, or its body was left unread, so what follows
+// on the connection cannot be trusted to be the next request.
 thread_local Clock::time_point requestStart;
-thread_local int answeredStatus = 0;
-// Set when the request's body, if any, was left unread.
-thread_local bool bodyLeftUnread = false;
+thread_local bool closeAfterAnswer = false;
 std::mutex logMutex;
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
@@ -54,7 +54,6 @@ std::string loggable(const std::string& text) {
 }
 
 void logRequest(const std::string& method, const std::string& target, int status) {
-    answeredStatus = status;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
@@ -112,12 +111,16 @@ HttpServer::HttpServer(Handler handler, HttpSettings settings)
     r.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "GET" || req.method == "HEAD" || req.method == "OPTIONS")
             return httplib::Server::HandlerResponse::Unhandled;
-        bodyLeftUnread = true;
+        closeAfterAnswer = true;
         jsonAnswer(res, 405, errorBody(messageOf(405)));
         return httplib::Server::HandlerResponse::Handled;
     });
+    // The service's own errors come with a body; one without is httplib's
+    // answer to a request it could not read.
     r.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) jsonAnswer(res, res.status, errorBody(messageOf(res.status)));
+        if (!res.body.empty()) return;
+        closeAfterAnswer = true;
+        jsonAnswer(res, res.status, errorBody(messageOf(res.status)));
     });
     r.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr failure) {
         std::string what = "unknown";
@@ -155,17 +158,7 @@ bool HttpServer::serve(Connection& c) {
     while (true) {
         requestStart = Clock::now();
         if (!headComplete(c.buffered)) {
-            // More than the head limit and still no end of the head.
-            const int status = c.buffered.find('\n') == std::string::npos ? 414 : 431;
-            const std::string body = errorBody(messageOf(status));
-            const std::string text =
-                "HTTP/1.1 " + std::to_string(status) +
-                (status == 414 ? " URI Too Long" : " Request Header Fields Too Large") +
-                "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin + "\r\nContent-Type: " + JSON_TYPE +
-                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-            SocketStream(c.fd, {}, requestStart, requestStart + limits.writeTimeout, limits.ioTimeout)
-                .write(text.data(), text.size());
-            logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), "(too long)", status);
+            answerHeadTooLarge(c);
             return false;
         }
         SocketStream stream(c.fd, std::move(c.buffered), requestStart + limits.requestTimeout,
@@ -176,16 +169,27 @@ bool HttpServer::serve(Connection& c) {
         const bool last =
             ++c.answered >= MAX_REQUESTS_PER_CONNECTION || (c.peerClosed && !headComplete(sent.substr(headEnd(sent))));
         bool clientClosing = false;
-        bodyLeftUnread = false;
+        closeAfterAnswer = false;
         const bool written = router_->process_request(stream, last, clientClosing, nullptr);
         c.buffered = stream.takeUnread();
         c.peerClosed = c.peerClosed || stream.peerClosed();
-        // After a request it could not read, what follows cannot be trusted to be a request.
-        const bool unreadable =
-            bodyLeftUnread || answeredStatus == 400 || answeredStatus == 413 || answeredStatus == 414;
-        if (!written || last || clientClosing || unreadable) return false;
+        if (!written || last || clientClosing || closeAfterAnswer) return false;
         if (!headComplete(c.buffered) && c.buffered.size() <= limits.maxHeadBytes) return true;
     }
+}
+
+void HttpServer::answerHeadTooLarge(Connection& c) {
+    // More than the head limit and still no end of the head.
+    const int status = c.buffered.find('\n') == std::string::npos ? 414 : 431;
+    const std::string body = errorBody(messageOf(status));
+    const std::string text =
+        "HTTP/1.1 " + std::to_string(status) + (status == 414 ? " URI Too Long" : " Request Header Fields Too Large") +
+        "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin + "\r\nContent-Type: " + JSON_TYPE +
+        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const ConnectionLimits& limits = dispatcher_.limits();
+    SocketStream(c.fd, {}, requestStart, requestStart + limits.writeTimeout, limits.ioTimeout)
+        .write(text.data(), text.size());
+    logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), "(too long)", status);
 }
 
 }  // namespace service

@@ -50,7 +50,9 @@ public:
 
 private:
     class Router;
+    /// Answers the requests buffered on `connection`; true to keep it open.
     bool serve(Connection& connection);
+    void answerHeadTooLarge(Connection& connection);
 
     std::unique_ptr<Router> router_;
     ConnectionDispatcher dispatcher_;

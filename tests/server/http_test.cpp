@@ -116,6 +116,11 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
     const std::string bareLf = service.sendRaw("GET /api/ads HTTP/1.1\nHost: x\n\n");
     EXPECT_THAT(bareLf, HasSubstr("HTTP/1.1 400"));
     EXPECT_THAT(bareLf, HasSubstr("{\"error\":"));
+    // Heads past the limit: the line, or the headers, too long.
+    EXPECT_THAT(service.sendRaw("GET /" + std::string(30000, 'a') + " HTTP/1.1\r\n\r\n"), HasSubstr("HTTP/1.1 414"));
+    const std::string padded = service.sendRaw("GET / HTTP/1.1\r\nX-Pad: " + std::string(30000, 'a') + "\r\n\r\n");
+    EXPECT_THAT(padded, HasSubstr("HTTP/1.1 431"));
+    EXPECT_THAT(padded, HasSubstr("{\"error\":\"request head too large\"}"));
     // A POST without a length is refused without waiting for a body.
     EXPECT_THAT(service.sendRaw("POST /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
     EXPECT_LT(secondsSince(start), 1.0);
