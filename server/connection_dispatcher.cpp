@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
+
+#include "server/log_line.h"
 
 namespace service {
 
@@ -122,8 +123,8 @@ void ConnectionDispatcher::stop() {
 
 void ConnectionDispatcher::wake() {
     const std::uint64_t one = 1;
-    if (wakeFd_ >= 0) [[maybe_unused]]
-        const ssize_t ignored = ::write(wakeFd_, &one, sizeof one);
+    // A failed write means the counter is full: the dispatcher wakes anyway.
+    if (wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) < 0) return;
 }
 
 void ConnectionDispatcher::watch(int fd, bool on) {
@@ -149,7 +150,7 @@ void ConnectionDispatcher::dispatchLoop() {
                 acceptAll();
             } else if (fd == wakeFd_) {
                 std::uint64_t count;
-                [[maybe_unused]] const ssize_t ignored = ::read(wakeFd_, &count, sizeof count);
+                if (::read(wakeFd_, &count, sizeof count) < 0) continue;  // already read: nothing to do
             } else if (const auto found = watched_.find(fd); found != watched_.end()) {
                 readFrom(found->second);
             }
@@ -190,7 +191,7 @@ bool ConnectionDispatcher::refuseWithSpareDescriptor() {
     if (fd >= 0) ::close(fd);
     spareFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (!refusalReported_) {
-        std::cout << "http: out of file descriptors, refusing new connections" << std::endl;
+        printLine("http: out of file descriptors, refusing new connections");
         refusalReported_ = true;
     }
     return fd >= 0;

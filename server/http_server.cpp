@@ -3,10 +3,9 @@
 #include <httplib.h>
 
 #include <filesystem>
-#include <iostream>
-#include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "server/log_line.h"
 #include "server/socket_stream.h"
 
 namespace service {
@@ -28,7 +27,6 @@ constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
 // on the connection cannot be trusted to be the next request.
 thread_local Clock::time_point requestStart;
 thread_local bool closeAfterAnswer = false;
-std::mutex logMutex;
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -57,10 +55,7 @@ void logRequest(const std::string& method, const std::string& target, int status
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
     char elapsed[32];
     std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
-    const std::string line =
-        loggable(method) + ' ' + loggable(target) + ' ' + std::to_string(status) + ' ' + elapsed + " ms\n";
-    std::lock_guard<std::mutex> lock(logMutex);
-    std::cout << line << std::flush;
+    printLine(loggable(method) + ' ' + loggable(target) + ' ' + std::to_string(status) + ' ' + elapsed + " ms");
 }
 
 void jsonAnswer(httplib::Response& res, int status, const std::string& body) {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "server/http_server.h"
+#include "server/log_line.h"
 #include "server/options.h"
 #include "server/service.h"
 #include "server/store.h"
@@ -110,9 +111,9 @@ private:
             lock.unlock();
             try {
                 const std::int64_t gone = store_.trimPings(secondsNow() - std::int64_t(keepDays_) * 86400);
-                if (gone > 0) std::cout << "store: trimmed " << gone << " pings" << std::endl;
+                if (gone > 0) service::printLine("store: trimmed " + std::to_string(gone) + " pings");
             } catch (const service::StoreError& e) {
-                std::cout << "store: cannot trim pings: " << e.what() << std::endl;
+                service::printLine(std::string("store: cannot trim pings: ") + e.what());
             }
             lock.lock();
             woken_.wait_for(lock, TRIM_INTERVAL, [this] { return stopping_; });

@@ -1,7 +1,6 @@
 #include "server/service.h"
 
-#include <iostream>
-
+#include "server/log_line.h"
 #include "server/url_text.h"
 
 namespace service {
@@ -78,7 +77,7 @@ Reply Service::handle(const std::string& target) {
     try {
         return answer(*parsed);
     } catch (const StoreError& e) {
-        std::cout << "store: " << e.what() << std::endl;
+        printLine(std::string("store: ") + e.what());
         return failure(503, "the store is unavailable");
     }
 }

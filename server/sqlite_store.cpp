@@ -4,13 +4,13 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <iostream>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "server/connection_pool.h"
 #include "server/event_names.h"
+#include "server/log_line.h"
 #include "server/transaction.h"
 
 namespace service {
@@ -180,7 +180,7 @@ public:
                 try {
                     checkpoint();
                 } catch (const StoreError& e) {
-                    std::cout << "store: checkpoint failed: " << e.what() << std::endl;
+                    printLine(std::string("store: checkpoint failed: ") + e.what());
                 }
             }
         });
