@@ -11,6 +11,7 @@
 
 #include "service_process.h"
 #include "store_fixture.h"
+#include "system/temp_folder.h"
 
 namespace service::testing {
 namespace {
@@ -306,6 +307,28 @@ TEST_P(ServiceTest, AKilledServiceLosesNoAcknowledgedWrite) {
 }
 
 FRUITBEARS_FOR_EACH_STORE(ServiceTest);
+
+TEST(SqliteStoreTest, AFileOfANewerSchemaIsRefusedAndAnEmptyNameKeepsDataInMemory) {
+    engine::testing::TempFolder folder;
+    const std::string db = (folder.path() / "service.db").string();
+    { ServiceProcess made(serviceArgs(db, folder.path())); }
+    // The schema version (PRAGMA user_version) is bytes 60 to 63 of the header.
+    {
+        std::fstream file(db, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(60);
+        file.write("\0\0\0\x63", 4);
+    }
+    const auto before = std::filesystem::last_write_time(db);
+    ServiceProcess refused(serviceArgs(db, folder.path()));
+    EXPECT_EQ(refused.stop(), 1);
+    EXPECT_THAT(refused.log(), ::testing::Contains(HasSubstr("schema (99) is newer than this service knows")));
+    EXPECT_EQ(std::filesystem::last_write_time(db), before);
+
+    ServiceProcess memory({"--db", ""});
+    const nlohmann::json made = memory.getJson("/api/init/cbedaf/280");
+    EXPECT_EQ(memory.getJson("/api/init/" + made["q"].dump())["uid"], made["uid"]);
+    EXPECT_EQ(memory.getJson("/health")["status"], "ok");
+}
 
 }  // namespace
 }  // namespace service::testing
