@@ -53,6 +53,14 @@ std::optional<std::string> setSeed(Options& o, const std::string& v) {
     return std::nullopt;
 }
 
+std::optional<std::string> setFrames(Options& o, const std::string& v) {
+    const bool digits = !v.empty() && v.size() <= 7 && v.find_first_not_of("0123456789") == std::string::npos;
+    const int frames = digits ? std::stoi(v) : 0;
+    if (frames < 1) return "--frames needs a whole number from 1 to 9999999, not '" + v + "'";
+    o.run.frames = frames;
+    return std::nullopt;
+}
+
 std::optional<std::string> setDemo(Options& o, const std::string& v) {
     if (v != "widgets") return "no demo named '" + v + "'; the demos are: widgets";
     o.run.demo = v;
@@ -82,6 +90,7 @@ const std::vector<Option>& table() {
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",
          setText([](O& o) -> std::optional<std::string>& { return o.run.script; })},
         {"--seed", "", "N", "seed the random generator, so the same run comes out the same", setSeed},
+        {"--frames", "", "N", "end the run once the window has shown N frames (times the start)", setFrames},
         {"--demo", "", "NAME", "open a demo instead of the title: widgets", setDemo},
         {"--platform", "", "NAME", "pretend to be Android, iPhone OS, ...",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.platformName; })},

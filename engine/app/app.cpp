@@ -52,7 +52,10 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     }
     if (!backend_) backend_ = makeHeadlessBackend(config_.contentSize, resources);
     const bool silent = options_.headless || options_.mute || windowMissing_;
-    if (!parts.audio) parts.audio = silent ? std::make_unique<SilentAudioOutput>() : openAudioOutput();
+    // The sound device opens once the first frame is up: it takes longer
+    // to open than the whole first frame takes to make.
+    openAudioLater_ = !parts.audio && !silent;
+    if (!parts.audio) parts.audio = std::make_unique<SilentAudioOutput>();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
     overlay_ = Group::create();
@@ -143,6 +146,11 @@ double App::step() {
         owedMs_ -= FRAME_MS;
     }
     backend_->present(*display_, *overlay_);
+    if (options_.frames && ++steps_ >= *options_.frames) requestExit();
+    if (openAudioLater_ && !exitRequested()) {
+        openAudioLater_ = false;
+        mixer_->attach(openAudioOutput());
+    }
     return FRAME_MS - owedMs_ - (backend_->realTimeMs() - now);
 }
 

@@ -50,6 +50,9 @@ struct RunOptions {
     std::optional<std::string> script;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> demo;
+    /// The window run ends after this many passes of its loop, each showing
+    /// a frame: `1` times how long the game takes to show its first one.
+    std::optional<int> frames;
     SystemOptions system;
 };
 
@@ -175,6 +178,8 @@ private:
     bool windowMissing_ = false;
     std::optional<double> lastStepMs_;
     double owedMs_ = 0;
+    int steps_ = 0;
+    bool openAudioLater_ = false;
 };
 
 }  // namespace engine

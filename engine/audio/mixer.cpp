@@ -123,6 +123,23 @@ ChannelState Mixer::state(int channel) const {
     return checkChannel(channel) ? at(channel).state : ChannelState::Stopped;
 }
 
+void Mixer::attach(std::unique_ptr<AudioOutput> output) {
+    output_ = std::move(output);
+    for (std::size_t i = 0; i < sounds_.size(); ++i) {
+        const std::optional<std::string> bytes = readFile(soundFolder_ / sounds_[i].path);
+        if (!bytes || !output_->load(static_cast<int>(i) + 1, *bytes))
+            log::notice("AUDIO", "cannot load " + sounds_[i].path + ": cannot decode it");
+    }
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
+        const Channel& c = at(channel);
+        if (!c.used) continue;
+        output_->setVolume(channel, c.volume);
+        if (c.state == ChannelState::Stopped) continue;
+        output_->play(byPath_.at(c.path).id, channel, c.loop);
+        if (c.state == ChannelState::Paused || suspended_) output_->pause(channel);
+    }
+}
+
 void Mixer::update(double nowMs) {
     const double elapsed = nowMs_ && nowMs > *nowMs_ ? nowMs - *nowMs_ : 0.0;
     if (!nowMs_ || nowMs > *nowMs_) nowMs_ = nowMs;

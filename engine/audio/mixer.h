@@ -62,6 +62,12 @@ public:
     /// their states: the game sees no pause of its own.
     void setSuspended(bool suspended);
 
+    /// Plays through `output` from now on, brought up to what the channels
+    /// hold: every sound loaded again, every used channel's volume, the
+    /// sounds still playing started anew and the paused ones held. The app
+    /// opens the sound device this way after its first frame is shown.
+    void attach(std::unique_ptr<AudioOutput> output);
+
     /// Moves the mixer to `nowMs` on the virtual clock and ends the one-shot
     /// sounds whose length has passed. The first call only sets the start.
     void update(double nowMs);

@@ -16,12 +16,18 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Bounds shown = frame.visible();
     const bool margins = shown.xMin > 0 || shown.yMin > 0 || shown.xMax < w || shown.yMax < h;
-    if (margins || !frame.coversTarget()) {
-        const auto toSdl = [](Color c) {
-            const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-            return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
-        };
-        const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
+    const auto toSdl = [](Color c) {
+        const auto channel = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+        return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
+    };
+    const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
+    if (!margins && frame.coversTarget()) {
+        // The frame paints every pixel itself.
+    } else if (margin.top == margin.bottom) {
+        // One colour: a plain clear, many times cheaper than a filled shape in software.
+        SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
+        SDL_RenderClear(renderer);
+    } else {
         const SDL_Vertex backdrop[4] = {{{0, 0}, top, {0, 0}},
                                         {{float(w), 0}, top, {0, 0}},
                                         {{0, float(h)}, bottom, {0, 0}},

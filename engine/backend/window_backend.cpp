@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/backend/backend.h"
@@ -66,7 +67,9 @@ public:
     TextureSource& textures() override { return *textures_; }
     double realTimeMs() const override { return double(SDL_GetTicks64()); }
     void waitMs(double ms) override {
-        if (ms >= 1) SDL_Delay(Uint32(ms));
+        // Rounded up: a wait cut short would come back before the frame is
+        // due and spin through passes that show nothing.
+        if (ms > 0) SDL_Delay(Uint32(std::ceil(ms)));
     }
 
     void pollEvents(BackendEvents& sink) override {

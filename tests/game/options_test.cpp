@@ -27,6 +27,8 @@ TEST(CommandLineTest, MistakesPrintOneLineAndExitWithoutStarting) {
         {{"--kiosk=yes"}, "fruitbears: --kiosk takes no value\n"},
         {{"--demo", "rockets"}, "fruitbears: no demo named 'rockets'; the demos are: widgets\n"},
         {{"--env", "phone"}, "fruitbears: --env is 'device' or 'simulator', not 'phone'\n"},
+        {{"--frames", "0"}, "fruitbears: --frames needs a whole number from 1 to 9999999, not '0'\n"},
+        {{"--frames", "99999999"}, "fruitbears: --frames needs a whole number from 1 to 9999999, not '99999999'\n"},
         {{"--documents", std::string(5000, 'd')}, "fruitbears: --documents has a value far too long\n"},
     };
     for (const auto& c : cases) {
@@ -53,13 +55,14 @@ TEST(CommandLineTest, HelpAndVersionPrintAndExitZero) {
 
 TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
     const CommandLine line = parseCommandLine({"--fullscreen", "--kiosk", "--mute", "--no-grown-up-gate", "--seed=42",
-                                               "--script", "walk.script", "--lang", "ja", "--platform", "iPhone OS",
-                                               "--env", "simulator", "--documents", "/tmp/d"});
+                                               "--frames", "3", "--script", "walk.script", "--lang", "ja", "--platform",
+                                               "iPhone OS", "--env", "simulator", "--documents", "/tmp/d"});
     ASSERT_FALSE(line.exitCode) << line.output;
     const Options& o = line.options;
     EXPECT_TRUE(o.run.fullscreen && o.run.kiosk && o.run.mute);
     EXPECT_FALSE(o.grownUpGate);
     EXPECT_EQ(o.run.seed, 42u);
+    EXPECT_EQ(o.run.frames, 3);
     EXPECT_EQ(o.run.script, "walk.script");
     EXPECT_EQ(o.run.system.uiLanguage, "ja");
     EXPECT_EQ(o.run.system.localeIdentifier, "ja_JP");  // the language brings its locale

@@ -69,6 +69,22 @@ TEST_F(MixerTest, OneShotEndsWhenItsLengthHasPassedOnTheClockNotCountingPauses) 
     EXPECT_EQ(seen.back(), "stop 3");
 }
 
+TEST_F(MixerTest, AnOutputAttachedLaterIsBroughtUpToWhatTheChannelsHold) {
+    const Sound music = mixer.load("Audio/music.wav");
+    const Sound beep = mixer.load("Audio/beep.wav");
+    mixer.setVolume(7, 0.5);
+    mixer.play(music, 7, Loop::Forever);
+    mixer.play(beep, 3);
+    mixer.pause(3);
+    mixer.play(beep, 4);
+    mixer.stop(4);
+    mixer.setVolume(9, 0.2);  // a volume set on a channel that never played holds too
+    std::vector<std::string> late;
+    mixer.attach(std::make_unique<SpyOutput>(late));
+    EXPECT_EQ(late, (std::vector<std::string>{"load 1", "load 2", "volume 3 100%", "play 2 on 3 once", "pause 3",
+                                              "volume 4 100%", "volume 7 50%", "play 1 on 7 forever", "volume 9 20%"}));
+}
+
 TEST_F(MixerTest, SuspendingHoldsTheSpeakersButNotTheChannelStates) {
     const Sound music = mixer.load("Audio/music.wav");
     mixer.play(music, 7, Loop::Forever);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The three levels at a busy moment, on the headless backend: the real
+// scenes, a fixed seed, no service.
+
+#include <functional>
+#include <memory>
+
+#include "engine/app/app.h"
+#include "engine/backend/headless_backend.h"
+
+namespace bench {
+
+struct BusyLevel {
+    std::unique_ptr<engine::App> app;
+    engine::HeadlessBackend* backend = nullptr;
+    /// The fingers' moves before frame `frame` of the busy second (none in levels 2 and 3).
+    std::function<void(int frame)> input = [](int) {};
+
+    /// Runs one frame of play; `draw` also draws it into the software picture.
+    void frame(int n, bool draw) {
+        input(n);
+        app->runFrame();
+        if (draw) backend->draw(app->display(), app->overlay());
+    }
+};
+
+/// Level 1 with a full tree, both players dragging a fruit and the thief
+/// walking in; level 2 with its question on the board; level 3 with the bomb
+/// ticking. Null when level 1's thief never comes.
+std::unique_ptr<BusyLevel> makeBusyLevel(int level);
+
+/// An app over the game's scenes, on the title, in a window (`window`) or
+/// headless; a window run ends after `frames` passes when that is given.
+std::unique_ptr<engine::App> makeGameApp(bool window, std::unique_ptr<engine::Backend> backend = nullptr,
+                                         int frames = 0);
+
+}  // namespace bench

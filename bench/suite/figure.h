@@ -1,0 +1,36 @@
+#pragma once
+
+// One figure of the benchmark suite and how it is measured: the game's side
+// and its baseline's side in alternating rounds, the median of each kept.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Figure {
+    std::string name;
+    double value = 0;
+    std::optional<double> baseline;  // none: a figure on its own (a count, a share of a core)
+    std::string unit;
+    std::string against;  // what the baseline is, for the table
+};
+
+/// Median of the samples (the middle one, or the mean of the middle two).
+double median(std::vector<double> samples);
+
+/// Runs `ours` and `theirs` by turns, `rounds` times each (the order swapped
+/// every round, so neither always runs on a warm cache), and returns the
+/// medians of what each returned.
+std::pair<double, double> alternate(int rounds, const std::function<double()>& ours,
+                                    const std::function<double()>& theirs);
+
+/// Milliseconds `work` takes, by the steady clock.
+double timeMs(const std::function<void()>& work);
+
+/// Prints the figures as a table and writes them as a JSON list to `file`.
+bool report(const std::vector<Figure>& figures, const std::string& file);
+
+}  // namespace bench

@@ -1,0 +1,119 @@
+// The benchmark suite: every figure against its baseline, measured side by
+// side in one run, printed as a table and written as JSON. scripts/bench runs
+// it under Xvfb with the paths it needs; --tour is the child it starts to
+// measure the game's memory in a window.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "busy_levels.h"
+#include "draw_figures.h"
+#include "figure.h"
+#include "process.h"
+#include "window_figures.h"
+
+namespace {
+
+// Every scene once, a second each, in a window: the run whose peak memory counts.
+int tour() {
+    auto app = bench::makeGameApp(true);
+    if (!app->canRun()) return 1;
+    const std::pair<const char*, engine::SceneParams> scenes[] = {
+        {"Scene.Welcome", {}},   {"Scene.Menu", {}},      {"Scene.Person", {{"data", 1}}},
+        {"Scene.Info", {}},      {"Scene.Game1", {}},     {"Scene.Game2", {}},
+        {"Scene.Game3", {}},     {"SceneAI.Game2_L", {}}, {"SceneAI.Game3_R", {}},
+        {"Scene.Menu", {}},
+    };
+    for (const auto& [name, params] : scenes) {
+        app->scenes().gotoScene(name, params);
+        for (int step = 0; step < 60; ++step) app->backend().waitMs(app->step());
+    }
+    app->finish();
+    return 0;
+}
+
+// Cold start to the first frame shown, and the peak memory in a window,
+// against the raw SDL program and, when there, an empty LÖVE program.
+void startFigures(int rounds, const std::map<std::string, std::string>& paths, std::vector<bench::Figure>& out) {
+    const std::string scratch = paths.at("--scratch");
+    const std::string documents = scratch + "/documents";
+    const std::string game = paths.at("--game");
+    auto ours = [&] { return bench::runChild({game, "--frames", "1", "--documents", documents}); };
+    // LÖVE's window gets the size the game and the raw program pick on this screen.
+    const bench::ChildRun size = bench::runChild({paths.at("--raw-start"), "--size"}, true);
+    int width = 0, height = 0;
+    if (!size.ok || std::sscanf(size.output.c_str(), "%d %d", &width, &height) != 2) {
+        std::fprintf(stderr, "bench: %s does not run; the start-up figures are left out\n",
+                     paths.at("--raw-start").c_str());
+        return;
+    }
+    auto raw = [&] { return bench::runChild({paths.at("--raw-start")}); };
+
+    std::vector<double> oursMs, rawMs, loveMs, loveMb;
+    for (int round = 0; round < rounds; ++round) {
+        oursMs.push_back(ours().wallMs);
+        rawMs.push_back(raw().wallMs);
+        if (paths.count("--love")) {
+            const std::string dir = scratch + "/love_empty";
+            std::filesystem::create_directories(dir);
+            std::ofstream(dir + "/conf.lua") << "function love.conf(t) t.window.width = " << width
+                                             << " t.window.height = " << height << " end\n";
+            std::ofstream(dir + "/main.lua") << "local shown = false\n"
+                                                "function love.draw() shown = true end\n"
+                                                "function love.update() if shown then love.event.quit() end end\n";
+            const bench::ChildRun love = bench::runChild({paths.at("--love"), dir});
+            loveMs.push_back(love.wallMs);
+            loveMb.push_back(love.peakMemoryMb);
+        }
+    }
+    std::vector<double> tourMb, rawMb;
+    for (int round = 0; round < rounds; ++round) {
+        tourMb.push_back(bench::runChild({paths.at("--self"), "--tour"}).peakMemoryMb);
+        rawMb.push_back(raw().peakMemoryMb);
+    }
+    const double coldStart = bench::median(oursMs), memory = bench::median(tourMb);
+    if (!loveMs.empty()) {
+        out.push_back({"cold_start", coldStart, bench::median(loveMs), "ms", "empty LÖVE program"});
+        out.push_back({"peak_memory_window", memory, bench::median(loveMb), "MB", "empty LÖVE program"});
+    }
+    out.push_back({loveMs.empty() ? "cold_start" : "cold_start_vs_raw_sdl", coldStart, bench::median(rawMs), "ms",
+                   "raw SDL program"});
+    out.push_back({loveMs.empty() ? "peak_memory_window" : "peak_memory_window_vs_raw_sdl", memory,
+                   bench::median(rawMb), "MB", "raw SDL program"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::map<std::string, std::string> paths = {{"--out", "bench.json"}, {"--rounds", "7"}, {"--scratch", "bench"}};
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--tour") return tour();
+        if (i + 1 >= argc || a.rfind("--", 0) != 0) {
+            std::fprintf(stderr, "usage: bench_suite --game PATH --raw-start PATH [--love PATH] [--scripts DIR] "
+                                 "[--scratch DIR] [--rounds N] [--out FILE]\n");
+            return 2;
+        }
+        paths[a] = argv[++i];
+    }
+    paths["--self"] = std::filesystem::canonical("/proc/self/exe").string();
+    const int rounds = std::max(5, std::atoi(paths["--rounds"].c_str()));
+    std::filesystem::create_directories(paths["--scratch"]);
+
+    std::vector<bench::Figure> figures;
+    const bool window = std::getenv("DISPLAY") != nullptr;
+    if (!window) std::fprintf(stderr, "bench: no DISPLAY; the window and start-up figures are left out\n");
+    // The children first, while this process is small: a child's peak
+    // memory as the system reports it is never below its parent's size when
+    // it was started.
+    if (window && paths.count("--game") && paths.count("--raw-start")) startFigures(rounds, paths, figures);
+    bench::levelFigures(rounds, figures);
+    bench::spriteFigures(rounds, paths["--scratch"] + "/pictures", figures);
+    if (paths.count("--scripts")) bench::scriptFigures(paths["--scripts"], figures);
+    if (window) bench::windowFigures(rounds, paths["--scratch"], paths.count("--love") ? paths["--love"] : "", figures);
+    return bench::report(figures, paths["--out"]) ? 0 : 1;
+}

@@ -1,0 +1,146 @@
+#include "window_figures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "busy_levels.h"
+#include "engine/backend/backend.h"
+#include "game/config.h"
+#include "process.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int SPRITES = 1000;
+constexpr int FRAMES = 60;
+constexpr double SPRITE_SIZE = 120;
+
+engine::Point spot(int i) { return {60.0 + (i * 37) % 840, 60.0 + (i * 53) % 1160}; }
+
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
+// The same 1000 sprites in LÖVE, scaled as ours are: ms per frame, printed by the program itself.
+double loveSprites(const std::string& love, const std::filesystem::path& dir, double scale, int width, int height) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png",
+                               dir / "sprite.png", std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "conf.lua") << "function love.conf(t) t.window.width = " << width
+                                    << " t.window.height = " << height << " t.window.vsync = 0 end\n";
+    std::ofstream(dir / "main.lua")
+        << "local img, frame, start = nil, 0, 0\n"
+           "function love.load() img = love.graphics.newImage('sprite.png') end\n"
+           "function love.draw()\n"
+           "  frame = frame + 1\n"
+           "  if frame == 11 then start = love.timer.getTime() end\n"
+           "  local shift = frame % 2\n"
+           "  for i = 0, "
+        << SPRITES - 1
+        << " do\n"
+           "    local x, y = 60 + (i * 37) % 840 + shift, 60 + (i * 53) % 1160\n"
+           "    love.graphics.draw(img, x * "
+        << scale << ", y * " << scale << ", 0, " << scale << ", " << scale
+        << ")\n"
+           "  end\n"
+           "  if frame == "
+        << 10 + FRAMES
+        << " then\n"
+           "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
+        << FRAMES - 1
+        << "))\n"
+           "    love.event.quit()\n"
+           "  end\n"
+           "end\n";
+    // Its last line is the figure (LÖVE may print about the sound device first).
+    const ChildRun run = runChild({love, dir.string()}, true);
+    const std::size_t end = run.output.find_last_not_of("\n");
+    const std::size_t start = end == std::string::npos ? 0 : run.output.find_last_of('\n', end) + 1;
+    return run.ok ? std::atof(run.output.c_str() + start) : 0;
+}
+
+}  // namespace
+
+void windowFigures(int rounds, const std::string& scratch, const std::string& love, std::vector<Figure>& out) {
+    const engine::AppConfig config = game::appConfig();
+    // Both windows are timed by what they draw, not by the screen's refresh.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    auto backend = engine::makeWindowBackend({"bench", config.contentSize}, config.resourcesDir);
+    if (!backend) {
+        std::fprintf(stderr, "bench: no window (is DISPLAY set?); the window figures are left out\n");
+        return;
+    }
+    const double scale = backend->pixelsPerUnit();
+    const int width = int(std::lround(config.contentSize.width * scale));
+    const int height = int(std::lround(config.contentSize.height * scale));
+    {
+        engine::Display display(backend->textures(), config.contentSize);
+        auto overlay = engine::Group::create();
+        for (int i = 0; i < SPRITES; ++i) {
+            auto image = display.newImage(nullptr, "Pic/AI/finger.png");
+            image->x = spot(i).x + SPRITE_SIZE / 2;
+            image->y = spot(i).y + SPRITE_SIZE / 2;
+        }
+        SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Texture* texture =
+            IMG_LoadTexture(renderer, (std::filesystem::path(config.resourcesDir) / "Pic/AI/finger.png").c_str());
+        int frame = 0;
+        auto ours = [&] {
+            return timeMs([&] {
+                       for (int f = 0; f < FRAMES; ++f) {
+                           display.stage().x = ++frame % 2;  // something moves: every frame is shown
+                           backend->present(display, *overlay);
+                       }
+                   }) /
+                   FRAMES;
+        };
+        auto raw = [&] {
+            return timeMs([&] {
+                       for (int f = 0; f < FRAMES; ++f) {
+                           const int shift = ++frame % 2;
+                           SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                           SDL_RenderClear(renderer);
+                           for (int i = 0; i < SPRITES; ++i) {
+                               const SDL_FRect dst{float((spot(i).x + shift) * scale), float(spot(i).y * scale),
+                                                   float(SPRITE_SIZE * scale), float(SPRITE_SIZE * scale)};
+                               SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+                           }
+                           SDL_RenderPresent(renderer);
+                       }
+                   }) /
+                   FRAMES;
+        };
+        const auto [a, b] = alternate(rounds, ours, raw);
+        out.push_back({"sprites_1000_window", a, b, "ms", "raw SDL window"});
+        if (!love.empty()) {
+            const auto [c, d] =
+                alternate(rounds, ours, [&] { return loveSprites(love, scratch + "/love_sprites", scale, width, height); });
+            out.push_back({"sprites_1000_window_love", c, d, "ms", "LÖVE window"});
+        }
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+    }
+    backend.reset();
+
+    // The info screen stands still: three seconds of the window loop on it.
+    auto app = makeGameApp(true, nullptr, 180);
+    app->scenes().gotoScene("Scene.Info");
+    const double cpuBefore = cpuMs();
+    const double wall = timeMs([&] { app->run(); });
+    out.push_back({"still_screen_cpu", 100 * (cpuMs() - cpuBefore) / wall, {}, "% core", ""});
+}
+
+}  // namespace bench
