@@ -105,7 +105,10 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
             });
             if (draw && level == 1)
                 out.push_back({name + "_textures_created",
-                               double(busy->app->display().textures().texturesCreated() - before), {}, "count", ""});
+                               double(busy->app->display().textures().texturesCreated() - before),
+                               {},
+                               "count",
+                               ""});
             return ms / FRAMES;
         };
         auto raw = [&] {
@@ -115,7 +118,8 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
                    }) /
                    FRAMES;
         };
-        const auto [draw, rawDraw] = alternate(rounds, [&] { return second(true); }, raw);
+        const auto [draw, rawDraw] = alternate(
+            rounds, [&] { return second(true); }, raw);
         std::vector<double> updates;
         for (int r = 0; r < rounds; ++r) updates.push_back(second(false));
         out.push_back({name + "_draw", draw, rawDraw, "ms", "raw SDL, same pictures"});

@@ -23,9 +23,9 @@ int tour() {
     auto app = bench::makeGameApp(true);
     if (!app->canRun()) return 1;
     const std::pair<const char*, engine::SceneParams> scenes[] = {
-        {"Scene.Welcome", {}},   {"Scene.Menu", {}},      {"Scene.Person", {{"data", 1}}},
-        {"Scene.Info", {}},      {"Scene.Game1", {}},     {"Scene.Game2", {}},
-        {"Scene.Game3", {}},     {"SceneAI.Game2_L", {}}, {"SceneAI.Game3_R", {}},
+        {"Scene.Welcome", {}}, {"Scene.Menu", {}},      {"Scene.Person", {{"data", 1}}},
+        {"Scene.Info", {}},    {"Scene.Game1", {}},     {"Scene.Game2", {}},
+        {"Scene.Game3", {}},   {"SceneAI.Game2_L", {}}, {"SceneAI.Game3_R", {}},
         {"Scene.Menu", {}},
     };
     for (const auto& [name, params] : scenes) {
@@ -60,8 +60,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
         if (paths.count("--love")) {
             const std::string dir = scratch + "/love_empty";
             std::filesystem::create_directories(dir);
-            std::ofstream(dir + "/conf.lua") << "function love.conf(t) t.window.width = " << width
-                                             << " t.window.height = " << height << " end\n";
+            std::ofstream(dir + "/conf.lua")
+                << "function love.conf(t) t.window.width = " << width << " t.window.height = " << height << " end\n";
             std::ofstream(dir + "/main.lua") << "local shown = false\n"
                                                 "function love.draw() shown = true end\n"
                                                 "function love.update() if shown then love.event.quit() end end\n";
@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--tour") return tour();
         if (i + 1 >= argc || a.rfind("--", 0) != 0) {
-            std::fprintf(stderr, "usage: bench_suite --game PATH --raw-start PATH [--love PATH] [--scripts DIR] "
-                                 "[--scratch DIR] [--rounds N] [--out FILE]\n");
+            std::fprintf(stderr,
+                         "usage: bench_suite --game PATH --raw-start PATH [--love PATH] [--scripts DIR] "
+                         "[--scratch DIR] [--rounds N] [--out FILE]\n");
             return 2;
         }
         paths[a] = argv[++i];

@@ -7,10 +7,10 @@ namespace bench {
 
 /// How a child process ran.
 struct ChildRun {
-    bool ok = false;        // started and exited with 0
-    double wallMs = 0;      // from just before it started to its exit
+    bool ok = false;          // started and exited with 0
+    double wallMs = 0;        // from just before it started to its exit
     double peakMemoryMb = 0;  // its largest resident set
-    std::string output;     // its standard output, when asked for
+    std::string output;       // its standard output, when asked for
 };
 
 /// Runs `argv` to its end; standard error is dropped, and standard output

@@ -38,30 +38,29 @@ double loveSprites(const std::string& love, const std::filesystem::path& dir, do
                                dir / "sprite.png", std::filesystem::copy_options::overwrite_existing);
     std::ofstream(dir / "conf.lua") << "function love.conf(t) t.window.width = " << width
                                     << " t.window.height = " << height << " t.window.vsync = 0 end\n";
-    std::ofstream(dir / "main.lua")
-        << "local img, frame, start = nil, 0, 0\n"
-           "function love.load() img = love.graphics.newImage('sprite.png') end\n"
-           "function love.draw()\n"
-           "  frame = frame + 1\n"
-           "  if frame == 11 then start = love.timer.getTime() end\n"
-           "  local shift = frame % 2\n"
-           "  for i = 0, "
-        << SPRITES - 1
-        << " do\n"
-           "    local x, y = 60 + (i * 37) % 840 + shift, 60 + (i * 53) % 1160\n"
-           "    love.graphics.draw(img, x * "
-        << scale << ", y * " << scale << ", 0, " << scale << ", " << scale
-        << ")\n"
-           "  end\n"
-           "  if frame == "
-        << 10 + FRAMES
-        << " then\n"
-           "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
-        << FRAMES - 1
-        << "))\n"
-           "    love.event.quit()\n"
-           "  end\n"
-           "end\n";
+    std::ofstream(dir / "main.lua") << "local img, frame, start = nil, 0, 0\n"
+                                       "function love.load() img = love.graphics.newImage('sprite.png') end\n"
+                                       "function love.draw()\n"
+                                       "  frame = frame + 1\n"
+                                       "  if frame == 11 then start = love.timer.getTime() end\n"
+                                       "  local shift = frame % 2\n"
+                                       "  for i = 0, "
+                                    << SPRITES - 1
+                                    << " do\n"
+                                       "    local x, y = 60 + (i * 37) % 840 + shift, 60 + (i * 53) % 1160\n"
+                                       "    love.graphics.draw(img, x * "
+                                    << scale << ", y * " << scale << ", 0, " << scale << ", " << scale
+                                    << ")\n"
+                                       "  end\n"
+                                       "  if frame == "
+                                    << 10 + FRAMES
+                                    << " then\n"
+                                       "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
+                                    << FRAMES - 1
+                                    << "))\n"
+                                       "    love.event.quit()\n"
+                                       "  end\n"
+                                       "end\n";
     // Its last line is the figure (LÖVE may print about the sound device first).
     const ChildRun run = runChild({love, dir.string()}, true);
     const std::size_t end = run.output.find_last_not_of("\n");
@@ -125,8 +124,8 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         const auto [a, b] = alternate(rounds, ours, raw);
         out.push_back({"sprites_1000_window", a, b, "ms", "raw SDL window"});
         if (!love.empty()) {
-            const auto [c, d] =
-                alternate(rounds, ours, [&] { return loveSprites(love, scratch + "/love_sprites", scale, width, height); });
+            const auto [c, d] = alternate(
+                rounds, ours, [&] { return loveSprites(love, scratch + "/love_sprites", scale, width, height); });
             out.push_back({"sprites_1000_window_love", c, d, "ms", "LÖVE window"});
         }
         SDL_DestroyTexture(texture);
