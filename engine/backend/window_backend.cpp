@@ -5,6 +5,7 @@
 
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_common.h"
+#include "engine/backend/window_platform.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         textures_ = std::make_unique<SdlTextures>(renderer_, resources);
         canvas_ = std::make_unique<SdlCanvas>(renderer_, *textures_);
+        cancelledTouchEvent_ = sdl::watchCancelledTouches();
     }
 
     ~WindowBackend() override {
@@ -77,12 +79,15 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: sink.onQuit(); break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) sink.onSuspend(true);
-                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) sink.onSuspend(false);
+                case SDL_WINDOWEVENT: {
+                    // Hidden and shown is how a browser's tab going to the background and back arrives.
+                    const Uint8 what = e.window.event;
+                    if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) sink.onSuspend(true);
+                    if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) sink.onSuspend(false);
                     // The window's pixels may be gone or resized: the next frame is drawn anew.
                     stale_ = true;
                     break;
+                }
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -95,16 +100,12 @@ public:
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    int w = 0, h = 0;
-                    SDL_GetWindowSize(window_, &w, &h);
-                    const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                             : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                                      : TouchPhase::Moved;
-                    sink.onTouch(phase, fingerId(e.tfinger.fingerId, phase),
-                                 toContent(int(e.tfinger.x * w), int(e.tfinger.y * h)));
+                case SDL_FINGERUP:
+                    onFinger(sink, e.tfinger,
+                             e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                             : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                      : TouchPhase::Moved);
                     break;
-                }
                 case SDL_KEYDOWN:
                 case SDL_KEYUP:
                     if (e.key.repeat) break;
@@ -114,7 +115,10 @@ public:
                     }
                     sink.onKey({sdl::keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN ? "down" : "up"});
                     break;
-                default: break;
+                default:
+                    if (cancelledTouchEvent_ != 0 && e.type == cancelledTouchEvent_)
+                        onFinger(sink, e.tfinger, TouchPhase::Cancelled);
+                    break;
             }
         }
     }
@@ -202,11 +206,21 @@ private:
         if (ww <= 0 || wh <= 0) return {-1, -1};
         return fit().toContent({windowX * double(pw) / ww, windowY * double(ph) / wh});
     }
-    // Small ids for fingers, from 1 (the mouse is 0), freed when lifted.
+    void onFinger(BackendEvents& sink, const SDL_TouchFingerEvent& finger, TouchPhase phase) {
+        const int id = fingerId(finger.fingerId, phase);
+        if (id < 0) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        sink.onTouch(phase, id, toContent(int(finger.x * w), int(finger.y * h)));
+    }
+    // Small ids for fingers, from 1 (the mouse is 0), freed when lifted or
+    // cancelled; -1 for a finger that moves or ends without having begun
+    // here (SDL lifts a cancelled finger again when the browser reuses it).
     int fingerId(SDL_FingerID finger, TouchPhase phase) {
         auto it = fingers_.find(finger);
         int id;
         if (it == fingers_.end()) {
+            if (phase != TouchPhase::Began) return -1;
             id = 1;
             for (bool taken = true; taken;) {
                 taken = false;
@@ -217,7 +231,7 @@ private:
         } else {
             id = it->second;
         }
-        if (phase == TouchPhase::Ended) fingers_.erase(finger);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) fingers_.erase(finger);
         return id;
     }
 
@@ -234,6 +248,7 @@ private:
     DrawList shown_;     // the frame on screen
     bool stale_ = true;  // the screen must be drawn anew, whatever it shows
     std::map<SDL_FingerID, int> fingers_;
+    Uint32 cancelledTouchEvent_ = 0;
 };
 
 }  // namespace

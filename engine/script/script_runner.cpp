@@ -168,6 +168,13 @@ Bounds ScriptRunner::boxOf(const DisplayObjectPtr& object) const {
 
 Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const { return boxOf(object).centre(); }
 
+std::vector<Point> ScriptRunner::centresOf(const std::string& name) {
+    std::vector<Point> centres;
+    for (const DisplayObjectPtr& object : allWithTag(name))
+        if (object->isShown()) centres.push_back(centreOf(object));
+    return centres;
+}
+
 void ScriptRunner::runLine(const std::vector<std::string>& words, const std::string& line) {
     const std::string& cmd = words[0];
     auto number = [&](std::size_t i, double& out, const Range& range) {

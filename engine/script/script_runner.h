@@ -40,6 +40,11 @@ public:
     /// Runs the lines of a script; same result as runFile.
     int runLines(const std::vector<std::string>& lines);
 
+    /// The centres of the on-screen boxes of every shown object a TARGET
+    /// names, in content units and drawing order (the topmost last). For a
+    /// test that touches a live page with real fingers.
+    std::vector<Point> centresOf(const std::string& name);
+
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 

@@ -62,7 +62,7 @@ engine::HttpResponse notConfigured() {
     return failed;
 }
 
-// Sends GET http://HOST/PATH; an unconfigured host fails from the next frame,
+// Sends GET SCHEME://HOST/PATH; an unconfigured host fails from the next frame,
 // as a request that cannot connect would.
 void sendAsync(const std::string& host, const std::string& path, RequestCompletion completion) {
     const std::uint64_t sentIn = generation;
@@ -73,7 +73,7 @@ void sendAsync(const std::string& host, const std::string& path, RequestCompleti
         binding->platform.timers.after(0, [guarded] { guarded(notConfigured()); });
         return;
     }
-    const std::string url = "http://" + host + path;
+    const std::string url = binding->settings.serviceScheme + "://" + host + path;
     if (debugPrintOn) engine::log::print("PemloCGIRequest debug url: " + url);
     binding->platform.http.get(url, std::move(guarded));
 }
@@ -196,7 +196,7 @@ void PemloCGIRequest::customPemloRequest(const std::string& path, const nlohmann
     } else if (host.empty()) {
         completion(notConfigured());
     } else {
-        sendBlocking("http://" + host + target, completion);
+        sendBlocking(binding->settings.serviceScheme + "://" + host + target, completion);
     }
 }
 

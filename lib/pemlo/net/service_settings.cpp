@@ -55,6 +55,16 @@ ServiceSettings readServiceSettings(const engine::System& system, const Environm
         }
         if (value.empty()) missing += std::string(missing.empty() ? "" : ", ") + field.key;
     }
+    const std::optional<std::string> scheme = environment("FRUITBEARS_SERVICE_SCHEME");
+    const auto inFile = file.find("service_scheme");
+    const std::string given = scheme                                        ? *scheme
+                              : inFile != file.end() && inFile->is_string() ? inFile->get<std::string>()
+                                                                            : "";
+    if (given == "http" || given == "https") {
+        settings.serviceScheme = given;
+    } else if (!given.empty() || (inFile != file.end() && !scheme)) {
+        engine::log::print("WARNING: Service settings: service_scheme must be http or https; using http.");
+    }
     if (problem.empty() && missing.empty()) return settings;
     std::string line = "WARNING: Service settings";
     if (!problem.empty())

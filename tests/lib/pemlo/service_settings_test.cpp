@@ -74,5 +74,27 @@ TEST_F(ServiceSettingsTest, TheKeyIsNeverPrinted) {
     for (const std::string& line : capture.lines()) EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr("secret")));
 }
 
+TEST_F(ServiceSettingsTest, TheSchemeIsHttpOrHttpsAndHttpUnlessSet) {
+    EXPECT_EQ(read(FULL).serviceScheme, "http");
+    EXPECT_TRUE(capture.take().empty());
+    const struct {
+        const char* inFile;
+        const char* inEnvironment;
+        std::string scheme;
+        bool warned;
+    } cases[] = {
+        {"https", nullptr, "https", false},    {"http", "https", "https", false}, {"ftp", nullptr, "http", true},
+        {"https", "javascript", "http", true}, {"", nullptr, "http", true},
+    };
+    for (const auto& c : cases) {
+        environment.clear();
+        if (c.inEnvironment) environment["FRUITBEARS_SERVICE_SCHEME"] = c.inEnvironment;
+        std::string file = FULL;
+        file.insert(1, std::string("\"service_scheme\": \"") + c.inFile + "\", ");
+        EXPECT_EQ(read(file.c_str()).serviceScheme, c.scheme) << c.inFile;
+        EXPECT_EQ(capture.take().size(), c.warned ? 1u : 0u) << c.inFile;
+    }
+}
+
 }  // namespace
 }  // namespace lib::pemlo

@@ -1,0 +1,38 @@
+#include <emscripten/html5.h>
+
+#include "engine/backend/window_platform.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Uint32 cancelEvent = 0;
+
+// SDL takes a cancelled touch for a lift; this handler, set after SDL's on
+// the canvas, replaces it for cancels only and says what happened.
+EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
+    double width = 1, height = 1;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& point = event->touches[i];
+        if (!point.isChanged) continue;
+        SDL_Event cancelled{};
+        cancelled.type = cancelEvent;
+        cancelled.tfinger.fingerId = point.identifier;
+        cancelled.tfinger.x = width > 0 ? float(point.targetX / width) : 0;
+        cancelled.tfinger.y = height > 0 ? float(point.targetY / height) : 0;
+        SDL_PushEvent(&cancelled);
+    }
+    return EM_TRUE;
+}
+
+}  // namespace
+
+Uint32 watchCancelledTouches() {
+    if (cancelEvent == 0) cancelEvent = SDL_RegisterEvents(1);
+    if (cancelEvent == Uint32(-1)) return 0;
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouchCancel);
+    return cancelEvent;
+}
+
+}  // namespace engine::sdl

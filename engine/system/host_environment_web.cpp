@@ -1,0 +1,46 @@
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/system/host_environment.h"
+
+namespace engine {
+
+namespace {
+
+// A string the page's script made on the heap (web/start.js), copied out.
+std::string fromPage(char* text) {
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+}  // namespace
+
+// What a browser tells a page: its language and what kind of device it is
+// on. There is no machine id, so the identifier is made once and kept in
+// the documents folder; and a page cannot close itself.
+HostEnvironment HostEnvironment::current() {
+    HostEnvironment host;
+    host.platformName = "Web";
+    host.machineIdFile.clear();
+    host.modelFile.clear();
+    host.canExit = false;
+    host.languageTag = fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({
+        var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+        return Module.fruitbearsText(String(tag).slice(0, 64));
+    }))));
+    host.model = fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({
+        var agent = navigator.userAgent || "";
+        // iPadOS asks for desktop pages and calls itself a Mac: a Mac with a touch screen is an iPad.
+        var model = /iPad/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1) ? "iPad"
+                  : /iPhone/.test(agent) ? "iPhone"
+                  : /Android/.test(agent) ? (/Mobile/.test(agent) ? "Android phone" : "Android tablet")
+                  : "Browser";
+        return Module.fruitbearsText(model);
+    }))));
+    return host;
+}
+
+}  // namespace engine

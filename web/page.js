@@ -1,0 +1,102 @@
+// The tablet page: starts the game on the canvas with the options in the
+// address (?arg=--seed&arg=7), shows the loading progress, unlocks sound and
+// asks for fullscreen on the first tap, and installs the offline worker.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var bar = document.querySelector('#loading > div');
+  var args = new URLSearchParams(location.search).getAll('arg');
+  // A script run checks every screen at once, so it waits for every file.
+  var scripted = args.indexOf('--script') >= 0;
+  var restRequested = false;
+
+  function showProgress(loaded, total) {
+    if (total > 0) bar.style.width = Math.min(100, (100 * loaded) / total).toFixed(1) + '%';
+  }
+
+  function addScript(src, onload) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.async = false;  // in the order they are added
+    if (onload) script.onload = onload;
+    document.body.appendChild(script);
+  }
+
+  // Until the menus' and levels' files are in, touches wait under the progress bar.
+  function allArrived() {
+    document.getElementById('loading').className = 'done';
+    document.getElementById('blocker').className = 'done';
+    window.fruitbearsReady = true;
+    if ('serviceWorker' in navigator && !scripted) {
+      navigator.serviceWorker.register('service-worker.js').catch(function (error) {
+        console.log('OFFLINE: the offline copy cannot be installed: ' + error);
+      });
+    }
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.log(text); },
+    // The file packer reports "Downloading data... (loaded/total)".
+    setStatus: function (text) {
+      var m = /\((\d+)\/(\d+)\)/.exec(text || '');
+      if (m) showProgress(Number(m[1]), Number(m[2]));
+    },
+    monitorRunDependencies: function (left) {
+      if (restRequested && left === 0) allArrived();
+    },
+    postRun: [function () {
+      // The game's loop draws in the next animation frame: the first picture.
+      requestAnimationFrame(function () { window.fruitbearsFirstFrame = performance.now(); });
+      if (scripted) return allArrived();
+      // The title is up: the menus' and levels' pictures and sounds come behind it.
+      showProgress(0, 1);
+      restRequested = true;
+      addScript('game.js');
+    }],
+  };
+
+  // Sound may only start from a gesture; the first one unlocks it.
+  function audioContext() { return Module.SDL2 && Module.SDL2.audioContext; }
+  var unlocked = false;
+  function unlockAudio() {
+    var context = audioContext();
+    if (context && context.state === 'suspended' && !document.hidden) context.resume();
+    unlocked = unlocked || !!context;
+  }
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, unlockAudio, true);
+  });
+  // The first tap also asks for the whole screen, where the browser allows it.
+  var askedFullscreen = false;
+  window.addEventListener('touchend', function () {
+    if (askedFullscreen) return;
+    askedFullscreen = true;
+    var root = document.documentElement;
+    var request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (request) {
+      try {
+        var asked = request.call(root, { navigationUI: 'hide' });
+        if (asked && asked.catch) asked.catch(function () {});
+      } catch (error) { /* not allowed here: the page plays as it is */ }
+    }
+  }, true);
+  // A hidden tab stands still (the game is told by the canvas) and falls silent.
+  document.addEventListener('visibilitychange', function () {
+    var context = audioContext();
+    if (!context) return;
+    if (document.hidden) context.suspend();
+    else if (unlocked) context.resume();
+  });
+  // No zoom, scroll, selection or long-press menu on the page.
+  ['gesturestart', 'gesturechange', 'dblclick', 'selectstart', 'contextmenu'].forEach(function (name) {
+    document.addEventListener(name, function (event) { event.preventDefault(); });
+  });
+  document.addEventListener('touchmove', function (event) { event.preventDefault(); }, { passive: false });
+
+  addScript('title.js');
+  if (scripted) addScript('game.js');
+  addScript('fruitbears.js');
+})();
