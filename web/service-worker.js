@@ -7,7 +7,7 @@
 const VERSION = '@VERSION@';
 const CACHE = 'fruitbears-' + VERSION;
 const FILES = ['./', 'index.html', 'page.js', 'fruitbears.js', 'fruitbears.wasm', 'title.js', 'title.data',
-  'game.js', 'game.data', 'manifest.webmanifest', 'icon.png'];
+  'game.js', 'game.data', 'manifest.webmanifest', 'icon-256.png', 'icon-512.png'];
 const scope = new URL(self.registration.scope);
 const kept = new Set(FILES.map((name) => new URL(name, scope).pathname));
 

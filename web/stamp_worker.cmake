@@ -1,7 +1,7 @@
 # Writes the service worker with a version made from every file it keeps:
 #   cmake -DSITE=DIR -DTEMPLATE=FILE -P stamp_worker.cmake
 set(kept index.html page.js fruitbears.js fruitbears.wasm title.js title.data game.js game.data
-    manifest.webmanifest icon.png)
+    manifest.webmanifest icon-256.png icon-512.png)
 set(hashes "")
 foreach(name ${kept})
   file(SHA256 "${SITE}/${name}" hash)

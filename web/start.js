@@ -66,3 +66,21 @@ Module.fruitbearsText = function (text) {
   stringToUTF8(text, pointer, size);
   return pointer;
 };
+
+// The browser's first language, a BCP 47 tag such as "zh-Hant-TW" (bounded).
+Module.fruitbearsLanguage = function () {
+  var tag = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  return Module.fruitbearsText(String(tag).slice(0, 64));
+};
+
+// What kind of device the page is on, from what the browser says of itself.
+// iPadOS asks for desktop pages and calls itself a Mac: a Mac with a touch
+// screen is an iPad.
+Module.fruitbearsModel = function () {
+  var agent = navigator.userAgent || '';
+  var model = /iPad/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1) ? 'iPad'
+    : /iPhone/.test(agent) ? 'iPhone'
+    : /Android/.test(agent) ? (/Mobile/.test(agent) ? 'Android phone' : 'Android tablet')
+    : 'Browser';
+  return Module.fruitbearsText(model);
+};

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-// A string the page's script made on the heap (web/start.js), copied out.
+// A string the page's start-up script made on the heap (web/start.js), copied out.
 std::string fromPage(char* text) {
     std::string out = text ? text : "";
     std::free(text);
@@ -27,19 +27,9 @@ HostEnvironment HostEnvironment::current() {
     host.machineIdFile.clear();
     host.modelFile.clear();
     host.canExit = false;
-    host.languageTag = fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({
-        var tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-        return Module.fruitbearsText(String(tag).slice(0, 64));
-    }))));
-    host.model = fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({
-        var agent = navigator.userAgent || "";
-        // iPadOS asks for desktop pages and calls itself a Mac: a Mac with a touch screen is an iPad.
-        var model = /iPad/.test(agent) || (/Macintosh/.test(agent) && navigator.maxTouchPoints > 1) ? "iPad"
-                  : /iPhone/.test(agent) ? "iPhone"
-                  : /Android/.test(agent) ? (/Mobile/.test(agent) ? "Android phone" : "Android tablet")
-                  : "Browser";
-        return Module.fruitbearsText(model);
-    }))));
+    host.languageTag =
+        fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({ return Module.fruitbearsLanguage(); }))));
+    host.model = fromPage(reinterpret_cast<char*>(std::uintptr_t(EM_ASM_INT({ return Module.fruitbearsModel(); }))));
     return host;
 }
 
