@@ -58,6 +58,18 @@ void logRequest(const std::string& method, const std::string& target, int status
     printLine(loggable(method) + ' ' + loggable(target) + ' ' + std::to_string(status) + ' ' + elapsed + " ms");
 }
 
+// httplib reads CRLF line ends only; a head ended by bare LFs (which HTTP
+// allows a server to take) gets CRs added. What follows the head is left alone.
+void withCrlfHead(std::string& bytes) {
+    const std::size_t end = headEnd(bytes);
+    std::string head;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) head += '\r';
+        head += bytes[i];
+    }
+    if (head.size() != end) bytes.replace(0, end, head);
+}
+
 void jsonAnswer(httplib::Response& res, int status, const std::string& body) {
     res.status = status;
     res.set_content(body, JSON_TYPE);
@@ -156,6 +168,7 @@ bool HttpServer::serve(Connection& c) {
             answerHeadTooLarge(c);
             return false;
         }
+        withCrlfHead(c.buffered);
         SocketStream stream(c.fd, std::move(c.buffered), requestStart + limits.requestTimeout,
                             requestStart + limits.writeTimeout, limits.ioTimeout);
         // A client that has closed its side gets "Connection: close" with

@@ -112,10 +112,12 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
         service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\nGET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n", true);
     EXPECT_THAT(pipelined, HasSubstr("HTTP/1.1 200"));
     EXPECT_THAT(pipelined, HasSubstr("HTTP/1.1 404"));
-    // Bare LF line ends: a prompt JSON error, not a wait for a timeout.
-    const std::string bareLf = service.sendRaw("GET /api/ads HTTP/1.1\nHost: x\n\n");
-    EXPECT_THAT(bareLf, HasSubstr("HTTP/1.1 400"));
-    EXPECT_THAT(bareLf, HasSubstr("{\"error\":"));
+    // Bare LF line ends are taken as CRLF, here with a pipelined second request.
+    const std::string bareLf =
+        service.sendRaw("GET /api/ads HTTP/1.1\nHost: x\n\nGET /nowhere HTTP/1.1\nHost: x\nConnection: close\n\n");
+    EXPECT_THAT(bareLf, HasSubstr("HTTP/1.1 200"));
+    EXPECT_THAT(bareLf, HasSubstr("\"ads\""));
+    EXPECT_THAT(bareLf, HasSubstr("HTTP/1.1 404"));
     // Heads past the limit: the line, or the headers, too long.
     EXPECT_THAT(service.sendRaw("GET /" + std::string(30000, 'a') + " HTTP/1.1\r\n\r\n"), HasSubstr("HTTP/1.1 414"));
     const std::string padded = service.sendRaw("GET / HTTP/1.1\r\nX-Pad: " + std::string(30000, 'a') + "\r\n\r\n");
