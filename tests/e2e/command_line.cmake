@@ -57,7 +57,7 @@ foreach(mute OFF ON)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${heard}
             "${GAME}" ${args}
-    OUTPUT_QUIET ERROR_QUIET TIMEOUT 3)
+    OUTPUT_QUIET ERROR_QUIET TIMEOUT 2)
   if(mute AND EXISTS "${heard}")
     message(SEND_ERROR "--mute opened a sound device")
   elseif(NOT mute AND NOT EXISTS "${heard}")
