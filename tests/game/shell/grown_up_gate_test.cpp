@@ -12,18 +12,21 @@ namespace {
 
 using testing::GameRun;
 
-// A run with the gate in place, standing on the info screen of an Android
-// device, where the mail button is.
+// A run with the gate in place, by default on the info screen of an Android
+// device with the gate asking for the support mail.
 struct GateRun {
-    GameRun run{{.platform = "Android"}};
-    std::string mail;
+    GameRun run;
 
-    GateRun() {
-        installGrownUpGate(*run.app);
-        run.start();
-        mail = "mailto:" + lib::pemlo::PemloCGIRequest::settings().supportEmail;
+    GateRun() : GateRun({.platform = "Android"}) {
         EXPECT_SCRIPT_PASSES(
             run, {"tap img_info_btn", "tap img_mail_btn", "expect opened none", "expect lbl_c_gate_sum visible"});
+    }
+    // The settings are read when the run starts.
+    static std::string mail() { return "mailto:" + lib::pemlo::PemloCGIRequest::settings().supportEmail; }
+    // On the title, nothing asked yet.
+    explicit GateRun(const testing::RunSetup& setup) : run(setup) {
+        installGrownUpGate(*run.app);
+        run.start();
     }
 
     std::string textOf(const std::string& tag) {
@@ -53,7 +56,7 @@ TEST(GrownUpGateTest, AChildsQuickTapsNeverPassAndTheGrownUpsHeldAnswerOpensTheL
                                     "expect opened none", "expect lbl_c_gate_sum visible",
                                     // Nothing below the gate reacts meanwhile.
                                     "tap img_back_btn", "expect scene Scene.Info"});
-    EXPECT_SCRIPT_PASSES(gate.run, {"press " + right, "wait 2100", "expect opened " + gate.mail,
+    EXPECT_SCRIPT_PASSES(gate.run, {"press " + right, "wait 2100", "expect opened " + gate.mail(),
                                     "expect lbl_c_gate_sum absent", "touch ended 480 750", "expect scene Scene.Info"});
 }
 
@@ -69,8 +72,20 @@ TEST(GrownUpGateTest, AWrongAnswerTheBackButtonOrTheBackKeyClosesItAndNothingOpe
         EXPECT_SCRIPT_PASSES(gate.run, lines);
         // Asked again, it opens for the right answer.
         EXPECT_SCRIPT_PASSES(gate.run, {"tap img_mail_btn", "expect lbl_c_gate_sum visible"});
-        EXPECT_SCRIPT_PASSES(gate.run, {"press " + gate.button(true), "wait 2100", "expect opened " + gate.mail});
+        EXPECT_SCRIPT_PASSES(gate.run, {"press " + gate.button(true), "wait 2100", "expect opened " + gate.mail()});
     }
+}
+
+TEST(GrownUpGateTest, StandsBeforeTheNoticesLinkToo) {
+    GateRun gate(testing::RunSetup{});
+    gate.run.http->answer(gate.run.http->pendingUrls()[0], 200,
+                          R"({"error":"","q":12,"uid":34,"notifyData":{"id":5,"message":"New fruit!",)"
+                          R"("url":"https://example.org/news"}})");
+    gate.run.app->runFrame();
+    EXPECT_SCRIPT_PASSES(gate.run, {"tap img_start_btn", "expect alert System Message", "alert 2", "expect opened none",
+                                    "expect lbl_c_gate_sum visible"});
+    EXPECT_SCRIPT_PASSES(gate.run,
+                         {"press " + gate.button(true), "wait 2100", "expect opened https://example.org/news"});
 }
 
 TEST(GrownUpGateTest, SpeaksThePlayersLanguage) {
