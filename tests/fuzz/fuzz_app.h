@@ -58,6 +58,17 @@ private:
 struct FuzzApp {
     AnsweringHttpClient* http = nullptr;
     std::unique_ptr<engine::App> app;
+
+    FuzzApp() = default;
+    FuzzApp(FuzzApp&&) = default;
+    // The documents folder goes with the process's app.
+    ~FuzzApp() {
+        if (!app) return;
+        const std::filesystem::path folder = app->system().documentsFolder();
+        app.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
 };
 
 /// The process's app, over the game's assets, with an answering HTTP client.
@@ -69,8 +80,11 @@ inline FuzzApp& fuzzApp() {
         options.headless = true;
         options.seed = 1;
         options.system.deviceId = "fuzz-device";
-        options.system.documentsFolder =
-            (std::filesystem::temp_directory_path() / ("fruitbears-fuzz-" + std::to_string(::getpid()))).string();
+        // In memory where the machine offers it: the settings target writes a file an input.
+        const std::filesystem::path memory = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+        options.system.documentsFolder = (base / ("fruitbears-fuzz-" + std::to_string(::getpid()))).string();
         engine::AppConfig config;
         config.resourcesDir = FRUITBEARS_ASSETS_DIR;
         auto http = std::make_unique<AnsweringHttpClient>();
