@@ -119,6 +119,19 @@ public:
     }
     bool broken() const { return PQstatus(connection_) != CONNECTION_OK; }
 
+    /// Connects again when the server has closed the connection while it
+    /// lay in the pool (a restart of the database), before anything is sent
+    /// on it; throws when the server cannot be reached.
+    void reconnectIfClosed() {
+        // Reading what waits on the socket shows an end that came meanwhile:
+        // the server's farewell message first, then the end itself.
+        for (int read = 0; read < 2 && !broken(); ++read) PQconsumeInput(connection_);
+        if (!broken()) return;
+        PQreset(connection_);
+        statements_.clear();
+        if (broken()) throw StoreError(failure());
+    }
+
 private:
     std::string failure() const {
         const std::string why = PQerrorMessage(connection_);
@@ -282,6 +295,7 @@ private:
     std::invoke_result_t<Work, Connection&> with(Work work) {
         auto lease = pool_.take();
         try {
+            lease->reconnectIfClosed();
             return work(*lease);
         } catch (const StoreError&) {
             if (lease->broken()) lease.markBroken();

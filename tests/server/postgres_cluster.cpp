@@ -68,6 +68,10 @@ PostgresCluster::~PostgresCluster() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
+bool PostgresCluster::restart() {
+    return run("pg_ctl", {"-D", (folder_ / "data").string(), "-m", "fast", "-w", "restart"});
+}
+
 std::string PostgresCluster::newDatabase() {
     const std::string name = "fruitbears_" + std::to_string(++databases_);
     if (!run("createdb", {"-h", folder_.string(), "-U", "postgres", name})) return "postgresql:///missing";

@@ -24,6 +24,8 @@ public:
 
     /// The URL of a new, empty database of its own.
     std::string newDatabase();
+    /// Stops the server (dropping every connection) and starts it again.
+    bool restart();
 
 private:
     PostgresCluster() = default;

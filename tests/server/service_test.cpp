@@ -3,12 +3,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "postgres_cluster.h"
 #include "service_process.h"
 #include "store_fixture.h"
 #include "system/temp_folder.h"
@@ -307,6 +309,24 @@ TEST_P(ServiceTest, AKilledServiceLosesNoAcknowledgedWrite) {
 }
 
 FRUITBEARS_FOR_EACH_STORE(ServiceTest);
+
+TEST(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
+    engine::testing::TempFolder folder;
+    std::string why;
+    PostgresCluster* cluster = PostgresCluster::shared(why);
+    if (!cluster && std::getenv("FRUITBEARS_REQUIRE_POSTGRES")) GTEST_FAIL() << why;
+    if (!cluster) GTEST_SKIP() << why;
+    const std::string db = cluster->newDatabase();
+    ServiceProcess service(serviceArgs(db, folder.path()));
+    const nlohmann::json made = service.getJson("/api/init/cbedaf/280");
+    ASSERT_EQ(made["error"], "");
+    ASSERT_TRUE(cluster->restart());
+    // Every pooled connection was dropped by the restart; none is used as it is.
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(service.getJson("/api/init/" + made["q"].dump())["uid"], made["uid"]) << i;
+        EXPECT_EQ(service.get("/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880-1").status, 200) << i;
+    }
+}
 
 TEST(SqliteStoreTest, AFileOfANewerSchemaIsRefusedAndAnEmptyNameKeepsDataInMemory) {
     engine::testing::TempFolder folder;
