@@ -1,0 +1,80 @@
+// The window backend on SDL's dummy video driver: a real window and
+// real SDL events, with nothing on screen.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/backend/backend.h"
+#include "test_app.h"
+
+namespace engine {
+namespace {
+
+struct Heard : BackendEvents {
+    std::vector<std::string> keys;
+    bool quit = false;
+    void onTouch(TouchPhase, int, Point) override {}
+    void onKey(const KeyEvent& e) override { keys.push_back(e.keyName + ":" + e.phase); }
+    void onQuit() override { quit = true; }
+    void onSuspend(bool) override {}
+};
+
+void pushKey(SDL_Keycode key, Uint16 mod) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+}
+
+struct WindowBackendTest : ::testing::Test {
+    // Named, so the backend takes it (it refuses drivers SDL falls back to by itself).
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+};
+
+TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
+    auto backend = makeWindowBackend({"test", {960, 1280}}, FRUITBEARS_TEST_DATA);
+    ASSERT_TRUE(backend);
+    Heard heard;
+    const double windowed = backend->pixelsPerUnit();
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
+    const double full = std::min(screen.w / 960.0, screen.h / 1280.0);
+    ASSERT_NE(windowed, full);
+
+    pushKey(SDLK_F11, KMOD_NONE);
+    backend->pollEvents(heard);
+    EXPECT_DOUBLE_EQ(backend->pixelsPerUnit(), full);
+    pushKey(SDLK_RETURN, KMOD_LALT);
+    backend->pollEvents(heard);
+    EXPECT_DOUBLE_EQ(backend->pixelsPerUnit(), windowed);
+    pushKey(SDLK_RETURN, KMOD_NONE);  // Enter alone is the game's
+    backend->pollEvents(heard);
+    EXPECT_EQ(heard.keys, (std::vector<std::string>{"return:down", "return:up"}));
+}
+
+TEST_F(WindowBackendTest, ClosingTheWindowEndsEvenAKioskRun) {
+    RunOptions options;
+    options.kiosk = true;
+    options.mute = true;
+    options.seed = 1;
+    options.system.documentsFolder = testing::freshDocumentsFolder();
+    App app(testing::testConfig(), options);
+    ASSERT_TRUE(app.canRun());
+    app.requestExit();  // what the back key on the title asks
+    EXPECT_FALSE(app.exitRequested());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.step();
+    EXPECT_TRUE(app.exitRequested());
+}
+
+}  // namespace
+}  // namespace engine
