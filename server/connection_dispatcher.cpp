@@ -127,13 +127,17 @@ void ConnectionDispatcher::wake() {
     if (wakeFd_ >= 0 && ::write(wakeFd_, &one, sizeof one) < 0) return;
 }
 
-void ConnectionDispatcher::watch(int fd, bool on) {
+void ConnectionDispatcher::watch(int fd, bool on, std::uint32_t events) {
     if (fd == listener_) {
         if (listenerWatched_ == on) return;
         listenerWatched_ = on;
     }
-    epoll_event event{EPOLLIN, {.fd = fd}};
+    epoll_event event{events, {.fd = fd}};
     ::epoll_ctl(epoll_, on ? EPOLL_CTL_ADD : EPOLL_CTL_DEL, fd, &event);
+}
+
+void ConnectionDispatcher::watchFor(const Connection& c) {
+    watch(c.fd, true, c.state == Connection::State::Writing ? EPOLLOUT : EPOLLIN);
 }
 
 void ConnectionDispatcher::dispatchLoop() {
@@ -152,7 +156,11 @@ void ConnectionDispatcher::dispatchLoop() {
                 std::uint64_t count;
                 if (::read(wakeFd_, &count, sizeof count) < 0) continue;  // already read: nothing to do
             } else if (const auto found = watched_.find(fd); found != watched_.end()) {
-                readFrom(found->second);
+                if (found->second.state == Connection::State::Writing) {
+                    writeTo(found->second);
+                } else {
+                    readFrom(found->second);
+                }
             }
         }
         takeReturned();
@@ -199,13 +207,14 @@ bool ConnectionDispatcher::refuseWithSpareDescriptor() {
 
 bool ConnectionDispatcher::closeLongestIdle() {
     // Connections being closed go first, then the one idle longest; one
-    // sending its head is kept.
+    // sending its head or taking its answer is kept.
     const auto rank = [](const Connection& c) {
         return std::make_pair(c.state != Connection::State::Draining, c.since);
     };
     auto longest = watched_.end();
     for (auto it = watched_.begin(); it != watched_.end(); ++it) {
-        if (it->second.state == Connection::State::Reading) continue;
+        const Connection::State state = it->second.state;
+        if (state == Connection::State::Reading || state == Connection::State::Writing) continue;
         if (longest == watched_.end() || rank(it->second) < rank(longest->second)) longest = it;
     }
     if (longest == watched_.end()) return false;
@@ -240,6 +249,34 @@ void ConnectionDispatcher::readFrom(Connection& c) {
     }
 }
 
+void ConnectionDispatcher::writeTo(Connection& c) {
+    while (!c.unsent.empty()) {
+        const ssize_t put = ::send(c.fd, c.unsent.data(), c.unsent.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (put > 0) {
+            c.unsent.erase(0, std::size_t(put));
+            c.since = Clock::now();
+        } else if (put < 0 && errno == EINTR) {
+            continue;
+        } else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return;
+        } else {
+            close(c.fd);
+            return;
+        }
+    }
+    if (c.closeAfterWrite || c.peerClosed) {
+        ::shutdown(c.fd, SHUT_WR);
+        c.state = Connection::State::Draining;
+    } else {
+        c.state = c.buffered.empty() ? Connection::State::Waiting : Connection::State::Reading;
+    }
+    c.since = Clock::now();
+    const int fd = c.fd;
+    watch(fd, false);
+    watchFor(c);
+    if (c.state != Connection::State::Draining && headComplete(c.buffered)) handToWorker(fd);
+}
+
 void ConnectionDispatcher::handToWorker(int fd) {
     const auto found = watched_.find(fd);
     watch(fd, false);
@@ -261,10 +298,12 @@ void ConnectionDispatcher::takeReturned() {
     }
     for (Connection& c : back) {
         const int fd = c.fd;
+        watchFor(c);
+        const bool nextHead =
+            c.state != Connection::State::Draining && c.state != Connection::State::Writing && headComplete(c.buffered);
         watched_[fd] = std::move(c);
-        watch(fd, true);
         // Bytes of the next request may already be here.
-        if (watched_[fd].state != Connection::State::Draining && headComplete(watched_[fd].buffered)) handToWorker(fd);
+        if (nextHead) handToWorker(fd);
     }
 }
 
@@ -274,6 +313,7 @@ void ConnectionDispatcher::closeExpired() {
     for (const auto& [fd, c] : watched_) {
         const auto limit = c.state == Connection::State::Waiting   ? limits_.idleTimeout
                            : c.state == Connection::State::Reading ? limits_.requestTimeout
+                           : c.state == Connection::State::Writing ? limits_.writeStall
                                                                    : std::chrono::milliseconds(DRAIN_LIMIT);
         if (now - c.since > limit) expired.push_back(fd);
     }
@@ -298,7 +338,10 @@ void ConnectionDispatcher::workerLoop() {
             work_.pop_front();
         }
         const bool keepOpen = serve_(c) && !c.peerClosed;
-        if (keepOpen) {
+        if (!c.unsent.empty()) {
+            c.state = Connection::State::Writing;
+            c.closeAfterWrite = !keepOpen;
+        } else if (keepOpen) {
             c.state = c.buffered.empty() ? Connection::State::Waiting : Connection::State::Reading;
         } else {
             ::shutdown(c.fd, SHUT_WR);

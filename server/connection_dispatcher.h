@@ -1,8 +1,11 @@
 #pragma once
 
+#include <sys/epoll.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -21,20 +24,24 @@ struct ConnectionLimits {
     std::chrono::milliseconds idleTimeout{10000};     ///< waiting for a request
     std::chrono::milliseconds requestTimeout{10000};  ///< a request, from its first byte to its answer
     std::chrono::milliseconds ioTimeout{5000};        ///< one read or write that makes no progress
-    std::chrono::milliseconds writeTimeout{60000};    ///< sending one answer
+    std::chrono::milliseconds writeStall{30000};      ///< an answer the client takes nothing of
 };
 
 /// A client connection and what it has sent that is not answered yet.
 struct Connection {
     using Clock = std::chrono::steady_clock;
-    enum class State { Waiting, Reading, Draining };
+    /// Waiting for a request, reading its head, sending an answer the
+    /// socket did not take at once, or closing.
+    enum class State { Waiting, Reading, Writing, Draining };
 
     int fd = -1;
     State state = State::Waiting;
     std::string buffered;
-    Clock::time_point since;  ///< when the current state began
+    Clock::time_point since;  ///< when the current state began (Writing: the last progress)
     bool peerClosed = false;
-    int answered = 0;  ///< requests answered on it so far
+    int answered = 0;              ///< requests answered on it so far
+    std::string unsent;            ///< the answer still to send
+    bool closeAfterWrite = false;  ///< closed once `unsent` is sent
 };
 
 /// Where the first request head in `bytes` ends (after its empty line, CRLF
@@ -42,16 +49,18 @@ struct Connection {
 std::size_t headEnd(const std::string& bytes);
 inline bool headComplete(const std::string& bytes) { return headEnd(bytes) != std::string::npos; }
 
-/// Accepts connections and watches them with epoll while they are idle or
-/// sending their head, so idle and slow clients cost a descriptor and no
-/// thread; a connection whose head is complete goes to a worker thread.
+/// Accepts connections and watches them with epoll while they are idle,
+/// sending their head or slowly taking their answer, so idle and slow
+/// clients cost a descriptor and no thread; a connection whose head is
+/// complete goes to a worker thread.
 /// At the connection limit the longest idle connection is closed for the
 /// newcomer; when descriptors run out anyway a spare one refuses the
 /// newcomer at once instead of leaving the listener ready forever.
 class ConnectionDispatcher {
 public:
-    /// Answers what is buffered on the connection (on a worker thread);
-    /// true when the connection stays open for another request.
+    /// Answers what is buffered on the connection (on a worker thread),
+    /// leaving in `unsent` what the socket did not take; true when the
+    /// connection stays open for another request.
     using Serve = std::function<bool(Connection&)>;
 
     ConnectionDispatcher(ConnectionLimits limits, Serve serve);
@@ -77,10 +86,13 @@ private:
     bool refuseWithSpareDescriptor();
     bool closeLongestIdle();
     void readFrom(Connection& connection);
+    void writeTo(Connection& connection);
+    /// Watches the connection for what its state waits on.
+    void watchFor(const Connection& connection);
     void handToWorker(int fd);
     void takeReturned();
     void closeExpired();
-    void watch(int fd, bool on);
+    void watch(int fd, bool on, std::uint32_t events = EPOLLIN);
     void close(int fd);
     void finish(Connection connection);
     void wake();

@@ -169,8 +169,8 @@ bool HttpServer::serve(Connection& c) {
             return false;
         }
         withCrlfHead(c.buffered);
-        SocketStream stream(c.fd, std::move(c.buffered), requestStart + limits.requestTimeout,
-                            requestStart + limits.writeTimeout, limits.ioTimeout);
+        SocketStream stream(c.fd, std::move(c.buffered), std::move(c.unsent), requestStart + limits.requestTimeout,
+                            limits.ioTimeout);
         // A client that has closed its side gets "Connection: close" with
         // the answer to the last request it sent.
         const std::string& sent = stream.unread();
@@ -180,8 +180,11 @@ bool HttpServer::serve(Connection& c) {
         closeAfterAnswer = false;
         const bool written = router_->process_request(stream, last, clientClosing, nullptr);
         c.buffered = stream.takeUnread();
+        c.unsent = stream.takeUnsent();
         c.peerClosed = c.peerClosed || stream.peerClosed();
         if (!written || last || clientClosing || closeAfterAnswer) return false;
+        // The next request waits until the client has taken this answer.
+        if (!c.unsent.empty()) return true;
         if (!headComplete(c.buffered) && c.buffered.size() <= limits.maxHeadBytes) return true;
     }
 }
@@ -194,9 +197,9 @@ void HttpServer::answerHeadTooLarge(Connection& c) {
         "HTTP/1.1 " + std::to_string(status) + (status == 414 ? " URI Too Long" : " Request Header Fields Too Large") +
         "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin + "\r\nContent-Type: " + JSON_TYPE +
         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    const ConnectionLimits& limits = dispatcher_.limits();
-    SocketStream(c.fd, {}, requestStart, requestStart + limits.writeTimeout, limits.ioTimeout)
-        .write(text.data(), text.size());
+    SocketStream stream(c.fd, {}, std::move(c.unsent), requestStart, dispatcher_.limits().ioTimeout);
+    stream.write(text.data(), text.size());
+    c.unsent = stream.takeUnsent();
     logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), "(too long)", status);
 }
 

@@ -29,19 +29,19 @@ void addressOf(const sockaddr_storage& where, std::string& ip, int& port) {
 
 }  // namespace
 
-SocketStream::SocketStream(int fd, std::string buffered, Clock::time_point readDeadline,
-                           Clock::time_point writeDeadline, std::chrono::milliseconds waitLimit)
+SocketStream::SocketStream(int fd, std::string buffered, std::string unsent, Clock::time_point readDeadline,
+                           std::chrono::milliseconds waitLimit)
     : fd_(fd),
       buffered_(std::move(buffered)),
+      unsent_(std::move(unsent)),
       readDeadline_(readDeadline),
-      writeDeadline_(writeDeadline),
       waitLimit_(waitLimit) {}
 
-bool SocketStream::waitFor(short events, Clock::time_point deadline) const {
+bool SocketStream::waitToRead() const {
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(readDeadline_ - Clock::now());
         if (left.count() <= 0) return false;
-        pollfd watched{fd_, events, 0};
+        pollfd watched{fd_, POLLIN, 0};
         const int ready = ::poll(&watched, 1, int(std::min(left, waitLimit_).count()));
         if (ready > 0) return true;
         // A single wait as long as the limit means the peer is too slow.
@@ -49,9 +49,9 @@ bool SocketStream::waitFor(short events, Clock::time_point deadline) const {
     }
 }
 
-bool SocketStream::is_readable() const { return !buffered_.empty() || waitFor(POLLIN, readDeadline_); }
+bool SocketStream::is_readable() const { return !buffered_.empty() || waitToRead(); }
 
-bool SocketStream::is_writable() const { return waitFor(POLLOUT, writeDeadline_); }
+bool SocketStream::is_writable() const { return true; }
 
 ssize_t SocketStream::read(char* ptr, size_t size) {
     if (!buffered_.empty()) {
@@ -73,25 +73,26 @@ ssize_t SocketStream::read(char* ptr, size_t size) {
             return 0;
         }
         if (errno == EINTR) continue;
-        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(POLLIN, readDeadline_)) return -1;
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitToRead()) return -1;
     }
 }
 
 ssize_t SocketStream::write(const char* ptr, size_t size) {
     std::size_t sent = 0;
-    while (sent < size) {
+    while (unsent_.empty() && sent < size) {
         const ssize_t put = ::send(fd_, ptr + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put > 0) {
             sent += std::size_t(put);
         } else if (put < 0 && errno == EINTR) {
             continue;
         } else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!waitFor(POLLOUT, writeDeadline_)) return -1;
+            break;
         } else {
             return -1;
         }
     }
-    return ssize_t(sent);
+    unsent_.append(ptr + sent, size - sent);
+    return ssize_t(size);
 }
 
 void SocketStream::get_remote_ip_and_port(std::string& ip, int& port) const {
@@ -110,6 +111,12 @@ std::string SocketStream::takeUnread() {
     std::string unread;
     unread.swap(buffered_);
     return unread;
+}
+
+std::string SocketStream::takeUnsent() {
+    std::string unsent;
+    unsent.swap(unsent_);
+    return unsent;
 }
 
 }  // namespace service

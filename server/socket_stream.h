@@ -8,16 +8,18 @@
 namespace service {
 
 /// One accepted connection as httplib reads and writes it. The bytes the
-/// dispatcher has already read come first, then the socket; every wait on
-/// the socket is bounded, so a slow client costs a worker a bounded time.
+/// dispatcher has already read come first, then the socket, every wait
+/// bounded. Writing never waits: what the socket does not take at once is
+/// kept, and the dispatcher sends it as the client reads, so a slow reader
+/// costs a worker nothing.
 class SocketStream final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// `fd` is a non-blocking socket the caller keeps owning. Reading stops
-    /// at `readDeadline`, writing at `writeDeadline`; a single wait lasts at
-    /// most `waitLimit`.
-    SocketStream(int fd, std::string buffered, Clock::time_point readDeadline, Clock::time_point writeDeadline,
+    /// at `readDeadline`; a single wait lasts at most `waitLimit`. `unsent`
+    /// is output still owed from before, which new output goes after.
+    SocketStream(int fd, std::string buffered, std::string unsent, Clock::time_point readDeadline,
                  std::chrono::milliseconds waitLimit);
 
     bool is_readable() const override;
@@ -31,17 +33,20 @@ public:
     /// The bytes read but not yet consumed (the start of a pipelined request).
     const std::string& unread() const { return buffered_; }
     std::string takeUnread();
+    /// The output the socket has not taken yet.
+    std::string takeUnsent();
     /// True once the peer has closed its sending side.
     bool peerClosed() const { return peerClosed_; }
 
 private:
-    /// Waits for `events` on the socket until `deadline` (and `waitLimit`).
-    bool waitFor(short events, Clock::time_point deadline) const;
+    /// Waits until the socket is readable, at most until the read deadline
+    /// and `waitLimit`.
+    bool waitToRead() const;
 
     int fd_;
     std::string buffered_;
+    std::string unsent_;
     Clock::time_point readDeadline_;
-    Clock::time_point writeDeadline_;
     std::chrono::milliseconds waitLimit_;
     bool peerClosed_ = false;
 };

@@ -140,6 +140,38 @@ TEST_F(HttpTest, ManyIdleAndSlowConnectionsDoNotHoldUpOthers) {
     expectPromptAndQuiet(service);
 }
 
+TEST_F(HttpTest, ClientsSlowToTakeALargeFileDoNotHoldUpOthers) {
+    const std::string big(8 << 20, 'w');
+    folder.write("web/fruitbears.wasm", big);
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    // More clients than there are workers ask for the file and read nothing.
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(service.connectIdle());
+        const std::string request = "GET /fruitbears.wasm HTTP/1.1\r\nHost: x\r\n\r\n";
+        ASSERT_EQ(::send(idle.back(), request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+    }
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(service.getJson("/api/ads")["error"], "");
+    EXPECT_LT(secondsSince(start), 1.0);
+    // A slow one still gets the whole file when it reads at last.
+    std::string reply;
+    const auto bodyLength = [&reply] {
+        const std::size_t headEnd = reply.find("\r\n\r\n");
+        return headEnd == std::string::npos ? 0 : reply.size() - headEnd - 4;
+    };
+    char chunk[65536];
+    pollfd watched{idle.front(), POLLIN, 0};
+    while (bodyLength() < big.size() && ::poll(&watched, 1, WAIT_LIMIT_MS) > 0) {
+        const ssize_t got = ::recv(idle.front(), chunk, sizeof chunk, 0);
+        if (got <= 0) break;
+        reply.append(chunk, std::size_t(got));
+    }
+    ASSERT_NE(reply.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(reply.substr(reply.find("\r\n\r\n") + 4), big);
+}
+
 TEST_F(HttpTest, WithFewDescriptorsTheLongestIdleConnectionMakesRoom) {
     ServiceProcess service(serviceArgs(db(), folder.path()), 256);
     ASSERT_NE(service.port(), 0);
