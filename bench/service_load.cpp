@@ -81,7 +81,10 @@ public:
     ~Service() { stop(SIGTERM); }
 
     int port() const { return port_; }
-    bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+    bool running() {
+        if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;  // it ended, and is reaped
+        return pid_ > 0;
+    }
     void stop(int signal) {
         if (pid_ <= 0) return;
         ::kill(pid_, signal);
@@ -344,14 +347,16 @@ int main(int argc, char** argv) {
     const bool restartedOk = restarted.port() != 0;
     restarted.stop(SIGTERM);
     const std::filesystem::path exported = folder / "export.json";
-    const std::string exportCommand = settings->program + " --db '" + db + "' --export '" + exported.string() + "'";
     int found = 0;
-    if (std::system(exportCommand.c_str()) == 0) {
-        std::ifstream in(exported);
-        const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    {
+        // Ends by itself once the file is written.
+        Service exporter(*settings, folder, db, {"--export", exported.string()});
+    }
+    std::ifstream in(exported);
+    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    if (data.is_object())
         for (const nlohmann::json& ping : data.value("pings", nlohmann::json::array()))
             found += int(acknowledged.count(ping.value("uid", "")));
-    }
     std::printf("kill -9 under load: %zu pings acknowledged, %d of them found after a restart on the same store (%s)\n",
                 acknowledged.size(), found, restartedOk ? "restarted" : "did NOT restart");
     std::error_code ignored;
