@@ -34,8 +34,6 @@ constexpr double ARROW_Y = 0.73 * H;
 constexpr double ARROW_TO_RIGHT_X = 0.61 * W;
 constexpr double ARROW_TO_LEFT_X = 0.39 * W;
 
-const engine::SpriteSheet ARROW_SHEET{"Pic/AllUse/arrow_animation.png", 150, 98, 3};
-
 }  // namespace
 
 Game2Visit::Question::~Question() {
@@ -159,18 +157,9 @@ void Game2Visit::removeArrow() {
 
 void Game2Visit::showArrowTowards(Side side) {
     removeArrow();
-    engine::SpriteSequence sequence;
-    sequence.name = "arrow_animation";
-    sequence.frames = {3, 2, 1};
-    sequence.timeMs = 1000;
-    sequence.loopCount = 0;
-    engine::SpritePtr& arrow = question_->arrow;
-    arrow = app_.display().newSprite(&group_, ARROW_SHEET, {sequence});
-    arrow->value = "img_c_arrow";
-    arrow->x = side == Side::Right ? ARROW_TO_RIGHT_X : ARROW_TO_LEFT_X;
-    arrow->y = ARROW_Y;
-    if (side == Side::Right) arrow->xScale = -1;
-    arrow->play();
+    const bool toRight = side == Side::Right;
+    question_->arrow =
+        placeHintArrow(app_.display(), group_, toRight ? ARROW_TO_RIGHT_X : ARROW_TO_LEFT_X, ARROW_Y, toRight);
 }
 
 void Game2Visit::startMatch() {

@@ -21,7 +21,6 @@ constexpr engine::Point ROBOT_WIN_AT[2] = {{0.25 * W - 3, 0.66 * H}, {0.75 * W -
 constexpr double ARROW_Y = 0.6 * H;
 constexpr double ARROW_FIRST_X = 0.39 * W;
 constexpr double ARROW_SECOND_X = 0.61 * W;
-const engine::SpriteSheet ARROW_SHEET{"Pic/AllUse/arrow_animation.png", 150, 98, 3};
 
 // The robot thinks up to six ticks; after a restart in the scene where it
 // starts, at most four.
@@ -119,18 +118,8 @@ void Game3Visit::serveQuestion() {
 void Game3Visit::showArrowHint() {
     int& hint = match_->arrowHint;
     if (hint == 0) return;
-    engine::SpriteSequence sequence;
-    sequence.name = "arrow_animation";
-    sequence.frames = {3, 2, 1};
-    sequence.timeMs = 1000;
-    sequence.loopCount = 0;
-    engine::SpritePtr& arrow = match_->arrow;
-    arrow = app_.display().newSprite(&group_, ARROW_SHEET, {sequence});
-    arrow->value = "img_c_arrow";
-    arrow->x = hint == 1 ? ARROW_FIRST_X : ARROW_SECOND_X;
-    arrow->y = ARROW_Y;
-    if (hint == 2) arrow->xScale = -1;
-    arrow->play();
+    match_->arrow =
+        placeHintArrow(app_.display(), group_, hint == 1 ? ARROW_FIRST_X : ARROW_SECOND_X, ARROW_Y, hint == 2);
     hint = hint == 1 ? 2 : 0;
 }
 

@@ -58,4 +58,20 @@ engine::KeyListener backKeyListener(engine::App& app, std::function<void()> onBa
     });
 }
 
+engine::SpritePtr placeHintArrow(engine::Display& display, engine::Group& group, double x, double y, bool pointsRight) {
+    const engine::SpriteSheet ARROW_SHEET{"Pic/AllUse/arrow_animation.png", 150, 98, 3};
+    engine::SpriteSequence sequence;
+    sequence.name = "arrow_animation";
+    sequence.frames = {3, 2, 1};
+    sequence.timeMs = 1000;
+    sequence.loopCount = 0;
+    engine::SpritePtr arrow = display.newSprite(&group, ARROW_SHEET, {sequence});
+    arrow->value = "img_c_arrow";
+    arrow->x = x;
+    arrow->y = y;
+    if (pointsRight) arrow->xScale = -1;
+    arrow->play();
+    return arrow;
+}
+
 }  // namespace game

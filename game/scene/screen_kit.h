@@ -25,6 +25,10 @@ void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLay
 void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
                    std::function<void()> onPress, std::function<void()> onRelease);
 
+/// The bouncing hint arrow of levels 2 and 3 (`img_c_arrow`), playing on
+/// `group` at (x, y); `pointsRight` mirrors it to point to the right.
+engine::SpritePtr placeHintArrow(engine::Display& display, engine::Group& group, double x, double y, bool pointsRight);
+
 /// A key listener for the back key alone: `onBack` runs on "back" going
 /// down, which is reported as handled; every other key event is not.
 engine::KeyListener backKeyListener(engine::App& app, std::function<void()> onBack);
