@@ -43,6 +43,28 @@ const char* messageOf(int status) {
     }
 }
 
+const char* reasonOf(int status) {
+    switch (status) {
+        case 405: return "Method Not Allowed";
+        case 414: return "URI Too Long";
+        default: return "Request Header Fields Too Large";
+    }
+}
+
+// httplib takes only these methods and answers any other word with 400;
+// the service has always said 405 to them, as to every method but GET.
+bool httplibKnowsMethod(const std::string& head) {
+    static const char* const KNOWN[] = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
+                                        "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+    const std::size_t space = head.find(' ');
+    if (space == std::string::npos) return true;  // not a request line at all: httplib's 400
+    const std::string method = head.substr(0, space);
+    if (method.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-_") != std::string::npos) return true;
+    for (const char* known : KNOWN)
+        if (method == known) return true;
+    return false;
+}
+
 // One line however odd the request: printable ASCII, at most 300 characters.
 std::string loggable(const std::string& text) {
     std::string out = text.substr(0, 300);
@@ -165,7 +187,12 @@ bool HttpServer::serve(Connection& c) {
     while (true) {
         requestStart = Clock::now();
         if (!headComplete(c.buffered)) {
-            answerHeadTooLarge(c);
+            // More than the head limit and still no end of the head.
+            answerAndClose(c, c.buffered.find('\n') == std::string::npos ? 414 : 431, "(too long)");
+            return false;
+        }
+        if (!httplibKnowsMethod(c.buffered)) {
+            answerAndClose(c, 405, "-");
             return false;
         }
         withCrlfHead(c.buffered);
@@ -189,18 +216,16 @@ bool HttpServer::serve(Connection& c) {
     }
 }
 
-void HttpServer::answerHeadTooLarge(Connection& c) {
-    // More than the head limit and still no end of the head.
-    const int status = c.buffered.find('\n') == std::string::npos ? 414 : 431;
+void HttpServer::answerAndClose(Connection& c, int status, const std::string& target) {
     const std::string body = errorBody(messageOf(status));
-    const std::string text =
-        "HTTP/1.1 " + std::to_string(status) + (status == 414 ? " URI Too Long" : " Request Header Fields Too Large") +
-        "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin + "\r\nContent-Type: " + JSON_TYPE +
-        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
+                             "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin +
+                             "\r\nContent-Type: " + JSON_TYPE + "\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body;
     SocketStream stream(c.fd, {}, std::move(c.unsent), requestStart, dispatcher_.limits().ioTimeout);
     stream.write(text.data(), text.size());
     c.unsent = stream.takeUnsent();
-    logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), "(too long)", status);
+    logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), target, status);
 }
 
 }  // namespace service

@@ -52,7 +52,9 @@ private:
     class Router;
     /// Answers the requests buffered on `connection`; true to keep it open.
     bool serve(Connection& connection);
-    void answerHeadTooLarge(Connection& connection);
+    /// Sends `status` with its JSON error and closes, for requests httplib
+    /// is not given.
+    void answerAndClose(Connection& connection, int status, const std::string& target);
 
     std::unique_ptr<Router> router_;
     ConnectionDispatcher dispatcher_;

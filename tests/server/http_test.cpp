@@ -123,6 +123,8 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
     const std::string padded = service.sendRaw("GET / HTTP/1.1\r\nX-Pad: " + std::string(30000, 'a') + "\r\n\r\n");
     EXPECT_THAT(padded, HasSubstr("HTTP/1.1 431"));
     EXPECT_THAT(padded, HasSubstr("{\"error\":\"request head too large\"}"));
+    // A method httplib does not know gets the 405 of any method but GET.
+    EXPECT_THAT(service.sendRaw("FETCH /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
     // A POST without a length is refused without waiting for a body.
     EXPECT_THAT(service.sendRaw("POST /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
     EXPECT_LT(secondsSince(start), 1.0);
