@@ -26,8 +26,12 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
       config_(config),
       options_(options),
       random_(options.seed.value_or(wallClockSeed())) {
-    // A script run is always headless: it needs no window and steps the clock itself.
-    if (options_.script) options_.headless = true;
+    // A script run is always headless: it needs no window and steps the clock
+    // itself, far faster than real time, so it waits for the network.
+    if (options_.script) {
+        options_.headless = true;
+        options_.awaitNetwork = true;
+    }
     if (!parts.launcher && options_.headless) {
         auto recording = std::make_unique<RecordingLauncher>();
         recordedLinks_ = recording.get();
@@ -83,10 +87,9 @@ ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
 
 void App::runFrame(double dtMs) {
     clock_.beginFrame(dtMs);
-    // A script's clock runs far faster than real time; waiting for the
-    // network here keeps its answers at the same moment of game time on
+    // Waiting here keeps every answer at the same moment of game time on
     // every run and every machine.
-    if (options_.script) http_->awaitOutstanding();
+    if (options_.awaitNetwork) http_->awaitOutstanding();
     http_->poll();
     timers_.runDue();
     tweens_.update();

@@ -48,6 +48,9 @@ struct RunOptions {
     /// No sound device is opened: not a sound is played.
     bool mute = false;
     std::optional<std::string> script;
+    /// Each frame first waits for the requests in flight, so the network
+    /// keeps to game time (HttpClient::awaitOutstanding). Script runs do.
+    bool awaitNetwork = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> demo;
     /// The window run ends after this many passes of its loop, each showing
@@ -104,8 +107,8 @@ public:
     ButtonPtr newButton(Group* parent, ButtonOptions options);
 
     /// Runs one frame of `dtMs`: HTTP completions, due timers, tweens, frame
-    /// listeners, sprites. The backends call it; so do tests. In a script run
-    /// it first waits for every request in flight (HttpClient::awaitOutstanding).
+    /// listeners, sprites. The backends call it; so do tests. With
+    /// RunOptions::awaitNetwork it first waits for every request in flight.
     void runFrame(double dtMs = FRAME_MS);
     /// Runs whole frames until `ms` have passed.
     void advance(double ms);

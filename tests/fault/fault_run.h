@@ -72,7 +72,7 @@ inline Launch launchGame(const std::string& documents, bool waitForNetwork = tru
         options.seed = 3;
         options.system.documentsFolder = documents;
         options.system.deviceId = "fault-device";
-        if (waitForNetwork) options.script = "fault run";  // the runner below plays it
+        options.awaitNetwork = waitForNetwork;
         engine::App app(appConfig(), options);
         registerScenes(app);
         app.scenes().gotoScene(FIRST_SCENE);

@@ -77,8 +77,9 @@ TEST(ConfigTest, SeedsRewritesAndSurvivesABrokenFile) {
         EXPECT_FALSE(capture.lines().empty());
         // Whatever was in it is kept aside; an empty file had nothing to keep.
         EXPECT_EQ(system.documentExists("config.txt.bad"), !broken.empty());
-        if (!broken.empty() && broken.size() < engine::System::MAX_DOCUMENT_BYTES)
+        if (!broken.empty() && broken.size() < engine::System::MAX_DOCUMENT_BYTES) {
             EXPECT_EQ(system.readDocument("config.txt.bad"), broken);
+        }
     }
 
     run.app->scenes().state()["config"] = {{"is_rating_popout", false}};
