@@ -5,7 +5,6 @@
 # keyed by the source versions, the emscripten version and this script, so a
 # second run only prints the folder. The last line printed is the folder.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/fruitbears-web"
 jobs="${FRUITBEARS_JOBS:-$(nproc)}"
 # emscripten's JavaScript passes need Debian's node modules (acorn), which a
@@ -32,8 +31,7 @@ fi
 
 # Every version apt offers, newest first (a mirror may lack the newest).
 versions() {
-  apt-cache showsrc --only-source "$1" | awk '/^Version:/ {print $2}' | sort -u |
-    while read -r v; do echo "$v"; done | sort -r -V
+  apt-cache showsrc --only-source "$1" | awk '/^Version:/ {print $2}' | sort -u -r -V
 }
 
 key_input="$(emcc --version | head -1)"$'\n'"$(sha256sum "$0" | cut -d' ' -f1)"

@@ -73,6 +73,11 @@ export default async function ({ page, check, quietly, startService }) {
     };
 
     await open();
+    // The back key on the title: a page cannot close itself, so it plays on.
+    await waitFor('expect scene Scene.Welcome', 'the title shows');
+    await page.keyboard.press('Escape');
+    await sleep(300);
+    await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the back key on the title leaves the page playing');
     // The first run: the service gives the installation its numbers.
     await page.waitForFunction(() => {
       try {
