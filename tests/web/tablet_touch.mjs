@@ -1,7 +1,7 @@
 // The tablet in a browser, played with real touches (not the mouse and not
 // the script driver): through the title, menu and player selection into
 // every level, two fingers dragging two fruits at once in level 1, a
-// cancelled touch, a reload that raises the launch count, and the
+// cancelled touch that is no tap, a reload that raises the launch count, and the
 // installation's q and uid stored from the stand-in service on the page's
 // own origin.  Run: scripts/web test tests/web/tablet_touch.mjs
 const CONTENT = { width: 960, height: 1280 };
@@ -78,6 +78,14 @@ export default async function ({ page, check, quietly, startService }) {
     await page.keyboard.press('Escape');
     await sleep(300);
     await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the back key on the title leaves the page playing');
+    // A touch the browser takes back (a system gesture) is a cancel, not a
+    // lift: the start button it was on does not fire.
+    const start = await locate('img_start_btn');
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ id: 5, ...start }] });
+    await sleep(100);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    await sleep(400);
+    await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'a cancelled touch on the start button starts nothing');
     // The first run: the service gives the installation its numbers.
     await page.waitForFunction(() => {
       try {
@@ -117,13 +125,6 @@ export default async function ({ page, check, quietly, startService }) {
     await sleep(300);
     await touch('touchEnd', []);
     await waitFor('expect img_l_score image Pic/Number/score_1.png', 'two bananas dropped together score a point', 3000);
-    // A touch the browser takes back is a cancel, not a drop into the basket.
-    await touch('touchStart', [[3, 700, 640]]);
-    await touch('touchMove', [[3, 700, 700]]);
-    await touch('touchCancel', []);
-    await sleep(200);
-    await expect('expect scene Scene.Game1', 'a cancelled touch leaves the level playing');
-
     // Levels 2 and 3, each bear chosen by a tap.
     await open();
     await intoLevel('img_l_card', ['img_l_bear_over', 'img_r_bear_over']);
