@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "fault_run.h"
 #include "net/local_http_server.h"
 #include "system/temp_folder.h"
@@ -70,7 +73,7 @@ TEST(FaultRunTest, AMisbehavingServiceCostsAWarningAndNothingElse) {
     }
 }
 
-TEST(FaultRunTest, AServiceThatIsDownOrNeverAnswersLeavesTheGameAsOffline) {
+TEST(FaultRunTest, AServiceThatIsDownNeverAnswersOrIsSlowLeavesTheGamePlaying) {
     engine::testing::TempFolder folder;
     {
         ServiceAt at("127.0.0.1:" + std::to_string(engine::testing::closedPort()));
@@ -88,8 +91,20 @@ TEST(FaultRunTest, AServiceThatIsDownOrNeverAnswersLeavesTheGameAsOffline) {
         EXPECT_FALSE(launch.saw(FAILED + "Network Error, Cannot reach server."));
         EXPECT_GE(silent.requestsSeen(), 1);
     }
+    {
+        // A slow service that does answer: a script-like run waits for it and
+        // takes what it says.
+        LocalHttpServer slow([](const std::string& path) -> std::optional<Reply> {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (path.rfind("/api/init/", 0) == 0) return Reply{200, R"({"error":"","q":8,"uid":9})"};
+            return Reply{200, R"({"error":""})"};
+        });
+        ServiceAt at(slow.url("").substr(std::string("http://").size()));
+        EXPECT_EQ(launchGame(folder.path().string()).failedChecks, 0);
+    }
     expectFilesWhole(folder.path());
-    EXPECT_EQ(decodedFile(folder.path() / "setting.jsn")["launchTimes"], 2);
+    EXPECT_EQ(decodedFile(folder.path() / "setting.jsn")["launchTimes"], 3);
+    EXPECT_EQ(decodedFile(folder.path() / "setting.jsn")["q"], 8);
 }
 
 }  // namespace
