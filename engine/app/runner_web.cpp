@@ -29,8 +29,8 @@ int runWindowed(App& app) {
 }  // namespace engine
 
 // What a browser test asks the live page between frames, while real touches
-// play it: script lines to check ("expect scene Scene.Game1") and where a
-// target is. The page's own script may do anything to a page already, so
+// play it: script lines to check ("expect scene Scene.Game1"), where a
+// target is, and the game's clock. The page's own script may do anything to a page already, so
 // these give it nothing more than a look.
 extern "C" {
 
@@ -45,6 +45,9 @@ EMSCRIPTEN_KEEPALIVE int fruitbears_check(const char* lines) {
     runner.runLines(split);
     return runner.failed();
 }
+
+/// The game's clock, in ms: it stands still while the page is hidden.
+EMSCRIPTEN_KEEPALIVE double fruitbears_clock() { return engine::live ? engine::live->clock().now() : -1; }
 
 /// The content points at the centres of the shown objects a TARGET names,
 /// as "X Y" lines, the topmost last ("" when there is none). The text lives

@@ -86,6 +86,26 @@ export default async function ({ page, check, quietly, startService }) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
     await sleep(400);
     await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'a cancelled touch on the start button starts nothing');
+    // A hidden tab stands still and falls silent, and plays on when shown.
+    const clock = () => page.evaluate(() => Module.ccall('fruitbears_clock', 'number', [], []));
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    // The back key was the first gesture: it unlocked the sound.
+    check(await soundState() === 'running', 'after the first gesture the sound runs (' + (await soundState()) + ')');
+    await setHidden(true);
+    await sleep(200);
+    const hiddenAt = await clock();
+    await sleep(600);
+    check(await clock() === hiddenAt, "the game's clock stands still in a hidden tab");
+    check(await soundState() === 'suspended', 'the sound is suspended in a hidden tab (' + (await soundState()) + ')');
+    await setHidden(false);
+    await sleep(600);
+    check(await clock() > hiddenAt + 300, 'shown again, the game plays on');
+    check(await soundState() === 'running', 'shown again, the sound comes back (' + (await soundState()) + ')');
     // The first run: the service gives the installation its numbers.
     await page.waitForFunction(() => {
       try {
