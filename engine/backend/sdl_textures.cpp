@@ -18,12 +18,37 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources
 
 SdlTextures::~SdlTextures() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
 }
 
 SDL_Texture* SdlTextures::get(std::uint32_t id) const {
     auto it = textures_.find(id);
-    return it == textures_.end() ? nullptr : it->second;
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
+void SdlTextures::release() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (!it->second.lease.expired()) {
+            ++it;
+            continue;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+    }
+    // The caches forget what was freed; a picture that could not be read stays known, so it is reported once.
+    const auto freed = [this](const Texture& t) { return t.isValid() && !textures_.count(t.id); };
+    std::erase_if(images_, [&](const auto& cached) { return freed(cached.second); });
+    std::erase_if(texts_, [&](const auto& cached) { return freed(cached.second); });
+}
+
+std::optional<Texture> SdlTextures::reuse(const Texture& cached) const {
+    if (!cached.isValid()) return cached;
+    auto it = textures_.find(cached.id);
+    if (it == textures_.end()) return std::nullopt;
+    Texture t = cached;
+    t.lease = it->second.lease.lock();
+    if (!t.lease) return std::nullopt;
+    return t;
 }
 
 namespace {
@@ -53,14 +78,26 @@ Texture SdlTextures::keep(SDL_Texture* texture, bool opaque) {
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const std::uint32_t id = nextId_++;
-    textures_[id] = texture;
+    std::shared_ptr<const void> lease = std::make_shared<char>();
+    textures_[id] = {texture, lease};
     ++created_;
-    return {id, w, h, opaque};
+    return {id, w, h, opaque, lease};
 }
 
+namespace {
+
+// What a cache keeps of a texture: everything but the hold on it.
+Texture unheld(Texture t) {
+    t.lease.reset();
+    return t;
+}
+
+}  // namespace
+
 Texture SdlTextures::image(const std::string& path) {
-    auto it = images_.find(path);
-    if (it != images_.end()) return it->second;
+    release();
+    if (auto it = images_.find(path); it != images_.end())
+        if (auto held = reuse(it->second)) return *held;
     const std::string file = (resources_ / path).string();
     SDL_Surface* surface = IMG_Load(file.c_str());
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
@@ -68,7 +105,9 @@ Texture SdlTextures::image(const std::string& path) {
     const bool opaque = texture && isOpaque(surface);
     SDL_FreeSurface(surface);
     // A missing picture is remembered too, so it is reported once.
-    return images_[path] = keep(texture, opaque);
+    const Texture made = keep(texture, opaque);
+    images_[path] = unheld(made);
+    return made;
 }
 
 FontFace SdlTextures::fontFor(const std::string& family, const std::string& text) {
@@ -79,8 +118,9 @@ FontFace SdlTextures::fontFor(const std::string& family, const std::string& text
 Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
     const int px = std::max(1, int(std::lround(style.fontSize)));
     const auto key = std::make_tuple(style.font, px, style.wrapWidth, int(style.align), text);
-    auto cached = texts_.find(key);
-    if (cached != texts_.end()) return cached->second;
+    release();
+    if (auto cached = texts_.find(key); cached != texts_.end())
+        if (auto held = reuse(cached->second)) return *held;
 
     const FontFace face = fontFor(style.font, text);
     const std::string& file = face.file;
@@ -104,7 +144,9 @@ Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    return texts_[key] = keep(texture, false);
+    const Texture made = keep(texture, false);
+    texts_[key] = unheld(made);
+    return made;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -14,9 +15,10 @@ struct SDL_Texture;
 
 namespace engine {
 
-/// Pictures and texts as textures of one SDL renderer. Pictures are read
-/// from the resource folder once per path; texts are set once per distinct
-/// font, size and words.
+/// Pictures and texts as textures of one SDL renderer. A picture is read
+/// from the resource folder once per path, a text set once per distinct
+/// font, size and words, for as long as something holds the texture: a
+/// scene's pictures go when the scene is left and nothing shows them.
 class SdlTextures : public TextureSource {
 public:
     SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources);
@@ -29,6 +31,8 @@ public:
     /// The SDL texture behind an id, or null.
     SDL_Texture* get(std::uint32_t id) const;
     int texturesCreated() const override { return created_; }
+    /// Frees the textures nothing holds any more.
+    void release();
 
     /// The face `family` resolves to on this system (or the font file it
     /// names), or, when that face lacks some glyph of `text`, the face the
@@ -37,10 +41,18 @@ public:
 
 private:
     Texture keep(SDL_Texture* texture, bool opaque);
+    // The cached texture again, with a fresh hold on it; none when it was freed.
+    std::optional<Texture> reuse(const Texture& cached) const;
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const void> lease;
+    };
 
     SDL_Renderer* renderer_;
     std::filesystem::path resources_;
-    std::map<std::uint32_t, SDL_Texture*> textures_;
+    std::map<std::uint32_t, Entry> textures_;
+    // Without their leases: a cache entry must not keep its texture.
     std::map<std::string, Texture> images_;
     std::map<std::tuple<std::string, int, double, int, std::string>, Texture> texts_;
     std::unique_ptr<FontLookup> lookup_;

@@ -132,6 +132,7 @@ public:
         SDL_RenderPresent(renderer_);
         std::swap(frame_, shown_);
         stale_ = false;
+        textures_->release();  // what the last screen alone showed
     }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {

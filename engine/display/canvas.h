@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Texture {
     /// pixels): drawn at full alpha it needs no blending and hides what lies
     /// below it.
     bool opaque = false;
+    /// Held by everything that draws the texture: once the last holder lets
+    /// go, the backend frees it (and reads it again when it is asked for).
+    std::shared_ptr<const void> lease;
     bool isValid() const { return id != 0; }
     bool operator==(const Texture&) const = default;
 };
