@@ -13,13 +13,13 @@ target_precompile_headers(fruitbears_pch PRIVATE ${FRUITBEARS_PCH_HEADERS})
 
 # GCC 12 forgets, in a precompiled header, that libstdc++'s headers are
 # system headers, and reports its known false -Warray-bounds and
-# -Wstringop-overread about the
-# memcpy inlined from std::string (the same files build clean without the
-# header). Out-of-bounds accesses of our own are the sanitizer build's to find.
+# -Wstringop-overflow/-overread about the memcpy inlined from std::string
+# (the same files build clean without the header). Out-of-bounds accesses of
+# our own are the sanitizer build's to find.
 function(fruitbears_reuse_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 endfunction()
 
