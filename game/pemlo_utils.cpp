@@ -232,10 +232,11 @@ void cancelTimer(engine::App& app) {
     state["tmp"] = nlohmann::json::object();
 }
 
-std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth, double pixelHeight,
-                      const std::string& language, std::int64_t q) {
+std::string adPageUrl(const std::string& serviceScheme, const std::string& serviceHost, const std::string& model,
+                      double pixelWidth, double pixelHeight, const std::string& language, std::int64_t q) {
     using engine::escapeUrl;
-    return "http://" + serviceHost + "/api/showad/adsense?banner_w=320&banner_h=50&dev=" + escapeUrl(model) +
+    return serviceScheme + "://" + serviceHost +
+           "/api/showad/adsense?banner_w=320&banner_h=50&dev=" + escapeUrl(model) +
            "&w=" + std::to_string(std::llround(std::ceil(pixelWidth))) +
            "&h=" + std::to_string(std::llround(std::ceil(pixelHeight))) + "&l=" + escapeUrl(language) +
            "&q=" + std::to_string(q);
@@ -245,7 +246,8 @@ AdBanner showAds(engine::App& app, const std::string& size, const std::string& m
     using lib::pemlo::AppInfo;
     AdBanner banner;
     banner.url =
-        adPageUrl(lib::pemlo::PemloCGIRequest::settings().serviceHost, app.system().deviceInfo().model,
+        adPageUrl(lib::pemlo::PemloCGIRequest::settings().serviceScheme,
+                  lib::pemlo::PemloCGIRequest::settings().serviceHost, app.system().deviceInfo().model,
                   AppInfo::devicePixelWidth(), AppInfo::devicePixelHeight(), AppInfo::language(), AppInfo::q());
     banner.view = app.display().newRect(nullptr, AD_WIDTH, AD_HEIGHT);
     banner.view->fill = {1, 0, 0, 0.5f};

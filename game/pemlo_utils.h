@@ -79,8 +79,9 @@ struct AdBanner {
 };
 /// `size` must be "320x50"; `mode` is "webview" or "webpopup".
 AdBanner showAds(engine::App& app, const std::string& size, const std::string& mode);
-/// The ad page's address for this installation, every value escaped.
-std::string adPageUrl(const std::string& serviceHost, const std::string& model, double pixelWidth, double pixelHeight,
-                      const std::string& language, std::int64_t q);
+/// The ad page's address for this installation, every value escaped, on
+/// the service's scheme ("http" or "https") and host.
+std::string adPageUrl(const std::string& serviceScheme, const std::string& serviceHost, const std::string& model,
+                      double pixelWidth, double pixelHeight, const std::string& language, std::int64_t q);
 
 }  // namespace game::pemlo_utils

@@ -140,9 +140,13 @@ namespace game {
 namespace {
 
 TEST(AdBannerTest, TheAdPageAddressEscapesEveryValue) {
-    EXPECT_EQ(pemlo_utils::adPageUrl("127.0.0.1:8470", "iPad Pro&x=1", 1536.2, 2048, "zh-Hant", 12),
+    EXPECT_EQ(pemlo_utils::adPageUrl("http", "127.0.0.1:8470", "iPad Pro&x=1", 1536.2, 2048, "zh-Hant", 12),
               "http://127.0.0.1:8470/api/showad/adsense?banner_w=320&banner_h=50&dev=iPad%20Pro%26x%3D1"
               "&w=1537&h=2048&l=zh-Hant&q=12");
+    // A page served over https asks for its ads over https too.
+    EXPECT_EQ(
+        pemlo_utils::adPageUrl("https", "play.example", "iPad", 1536, 2048, "en", 1).rfind("https://play.example/", 0),
+        0u);
 }
 
 TEST(AdBannerTest, TheBannerWaitsItsDelayAndAnOddSizeShowsAtOnce) {
