@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/net/curl_http_client.h"
+#include "engine/net/finished_requests.h"
 
 namespace engine {
 
@@ -158,20 +159,7 @@ void CurlHttpClient::cancel(HttpRequestId request) {
 void CurlHttpClient::poll() {
     if (impl_->transfers.empty()) return;
     impl_->collectFinished();
-
-    std::vector<std::uint64_t> due;
-    for (const auto& [id, transfer] : impl_->transfers) {
-        if (transfer->outcome) due.push_back(id);
-    }
-    // A completion may cancel or start requests, so each one is looked up
-    // again and taken out of the table before it runs.
-    for (std::uint64_t id : due) {
-        auto found = impl_->transfers.find(id);
-        if (found == impl_->transfers.end()) continue;
-        std::unique_ptr<Impl::Transfer> transfer = std::move(found->second);
-        impl_->transfers.erase(found);
-        if (transfer->done) transfer->done(*transfer->outcome);
-    }
+    deliverFinished(impl_->transfers);
 }
 
 void CurlHttpClient::awaitOutstanding() {

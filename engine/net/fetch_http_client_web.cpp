@@ -6,8 +6,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <vector>
 
+#include "engine/net/finished_requests.h"
 #include "engine/net/http_client.h"
 
 namespace engine {
@@ -60,21 +60,7 @@ public:
         transfers_.erase(found);
     }
 
-    void poll() override {
-        std::vector<std::uint64_t> due;
-        for (const auto& [id, transfer] : transfers_) {
-            if (transfer->outcome) due.push_back(id);
-        }
-        // A completion may cancel or start requests, so each one is looked up
-        // again and taken out of the table before it runs.
-        for (std::uint64_t id : due) {
-            auto found = transfers_.find(id);
-            if (found == transfers_.end()) continue;
-            std::unique_ptr<Transfer> transfer = std::move(found->second);
-            transfers_.erase(found);
-            if (transfer->done) transfer->done(*transfer->outcome);
-        }
-    }
+    void poll() override { deliverFinished(transfers_); }
 
     // A page cannot wait for the network inside a frame: answers come
     // between frames, and a script run sees them as any other run does.
