@@ -38,7 +38,7 @@ double timeMs(const std::function<void()>& work) {
 
 bool report(const std::vector<Figure>& figures, const std::string& file) {
     nlohmann::json list = nlohmann::json::array();
-    std::printf("%-30s %12s %12s %8s  %-8s %s\n", "figure", "value", "baseline", "ratio", "unit", "baseline is");
+    std::printf("%-36s %12s %12s %8s  %-11s %s\n", "figure", "value", "baseline", "ratio", "unit", "baseline is");
     for (const Figure& f : figures) {
         const bool hasRatio = f.baseline && *f.baseline > 0;
         const double ratio = hasRatio ? f.value / *f.baseline : 0;
@@ -49,7 +49,7 @@ bool report(const std::vector<Figure>& figures, const std::string& file) {
         char baseline[32] = "-", ratioText[32] = "-";
         if (f.baseline) std::snprintf(baseline, sizeof baseline, "%.4g", *f.baseline);
         if (hasRatio) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-        std::printf("%-30s %12.4g %12s %8s  %-8s %s\n", f.name.c_str(), f.value, baseline, ratioText, f.unit.c_str(),
+        std::printf("%-36s %12.4g %12s %8s  %-11s %s\n", f.name.c_str(), f.value, baseline, ratioText, f.unit.c_str(),
                     f.against.c_str());
     }
     std::ofstream out(file);
