@@ -15,6 +15,14 @@ export default async function ({ page, check, quietly, startService }) {
   try {
     await page.setViewport(VIEWPORT);
     const cdp = await page.createCDPSession();
+    // Headless Chromium grants no fullscreen: the page's requests are counted instead.
+    await page.evaluateOnNewDocument(() => {
+      window.fullscreenRequests = 0;
+      Element.prototype.requestFullscreen = function () {
+        window.fullscreenRequests++;
+        return Promise.resolve();
+      };
+    });
 
     // Content units to the page's pixels, through the letterbox fit.
     const scale = Math.min(VIEWPORT.width / CONTENT.width, VIEWPORT.height / CONTENT.height);
@@ -119,6 +127,8 @@ export default async function ({ page, check, quietly, startService }) {
     // Level 1 with both players: two fingers drag the two bananas at once.
     await intoLevel('img_c_card', []);
     await waitFor('expect scene Scene.Game1\nexpect lbl_question text 2 Bananas', 'level 1 asks for 2 bananas', 6000);
+    const fullscreen = await page.evaluate(() => window.fullscreenRequests);
+    check(fullscreen === 1, 'the first tap, and only the first, asks for the whole screen (' + fullscreen + ' requests)');
     // The two lowest bananas on the tree, one finger each, at the same time.
     const bananas = (await locateAll('@Pic/Fruit/banana.png')).filter(([x, y]) => y < 760).sort((a, b) => b[1] - a[1]);
     check(bananas.length >= 2, 'the tree has two bananas (' + bananas.length + ')');
