@@ -22,8 +22,19 @@
     document.body.appendChild(script);
   }
 
+  // A package that could not be fetched (a dropped line) is asked for
+  // again, so the touches do not stay held for ever.
+  var arrived = false;
+  window.addEventListener('error', function (event) {
+    var text = String(event.message || '');
+    if (!restRequested || arrived || !/NetworkError for|: http/.test(text)) return;
+    console.log('LOADING: ' + text + '; trying again');
+    setTimeout(function () { addScript('game.js'); }, 2000);
+  });
+
   // Until the menus' and levels' files are in, touches wait under the progress bar.
   function allArrived() {
+    arrived = true;
     document.getElementById('loading').className = 'done';
     document.getElementById('blocker').className = 'done';
     window.fruitbearsReady = true;
@@ -44,15 +55,19 @@
       var m = /\((\d+)\/(\d+)\)/.exec(text || '');
       if (m) showProgress(Number(m[1]), Number(m[2]));
     },
-    monitorRunDependencies: function (left) {
-      if (restRequested && left === 0) allArrived();
-    },
     postRun: [function () {
       // The game's loop draws in the next animation frame: the first picture.
       requestAnimationFrame(function () { window.fruitbearsFirstFrame = performance.now(); });
       if (scripted) return allArrived();
-      // The title is up: the menus' and levels' pictures and sounds come behind it.
+      // The title is up: the menus' and levels' pictures and sounds come behind
+      // it. The packer lets go of its package's start-up wait once every file
+      // of it is in place.
       showProgress(0, 1);
+      var release = Module.removeRunDependency;
+      Module.removeRunDependency = function (id) {
+        release(id);
+        if (id === 'datafile_game.data') allArrived();
+      };
       restRequested = true;
       addScript('game.js');
     }],
