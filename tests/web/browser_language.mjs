@@ -1,0 +1,27 @@
+// The browser's language picks the game's: a Taiwanese tablet
+// ("zh-Hant-TW") gets the traditional Chinese title, a Japanese one the
+// Japanese title, and an address option still wins over the browser.
+// Run: scripts/web test tests/web/browser_language.mjs
+const CASES = [
+  { languages: ['zh-Hant-TW', 'en'], args: [], title: 'Pic/Welcome/game_name_c.png' },
+  { languages: ['zh-CN'], args: [], title: 'Pic/Welcome/game_name_sc.png' },
+  { languages: ['ja-JP'], args: [], title: 'Pic/Welcome/game_name_ja.png' },
+  { languages: ['zh-Hant-TW'], args: ['--lang', 'en'], title: 'Pic/Welcome/game_name_e.png' },
+];
+
+export default async function ({ browser, check, gameUrl }) {
+  for (const { languages, args, title } of CASES) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+      Object.defineProperty(navigator, 'language', { get: () => list[0] });
+    }, languages);
+    await page.goto(gameUrl(args));
+    await page.waitForFunction(() => window.fruitbearsReady === true, { timeout: 30000 });
+    const failed = await page.evaluate((line) => Module.ccall('fruitbears_check', 'number', ['string'], [line]),
+      'expect img_title image ' + title);
+    check(failed === 0, languages[0] + (args.length ? ' with ' + args.join(' ') : '') + ' shows ' + title);
+    await context.close();
+  }
+}
