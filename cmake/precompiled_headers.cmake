@@ -2,11 +2,15 @@
 # parsed once into a precompiled header that the targets share instead of
 # once in each of their files. The test suites' one adds GoogleTest. A
 # target whose flags differ from these falls back to the plain headers.
+# The engine's app header (which brings in most of the engine) is in too:
+# half the files include it.
 set(FRUITBEARS_PCH_HEADERS
   <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <string>
-  <string_view> <utility> <vector> <nlohmann/json.hpp>)
+  <string_view> <utility> <vector> <nlohmann/json.hpp> "${CMAKE_SOURCE_DIR}/engine/app/app.h"
+  "${CMAKE_SOURCE_DIR}/engine/core/log.h")
 
 add_library(fruitbears_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/pch.cpp")
+target_include_directories(fruitbears_pch PRIVATE "${CMAKE_SOURCE_DIR}")
 target_compile_options(fruitbears_pch PRIVATE ${FRUITBEARS_WARNINGS})
 target_link_libraries(fruitbears_pch PRIVATE nlohmann_json::nlohmann_json)
 target_precompile_headers(fruitbears_pch PRIVATE ${FRUITBEARS_PCH_HEADERS})
@@ -25,13 +29,14 @@ endfunction()
 
 # Call once every target exists.
 function(fruitbears_share_precompiled_headers)
-  foreach(target engine fruitbears_lib fruitbears_game fruitbears-service bench_suite)
+  foreach(target engine fruitbears_lib fruitbears_game bench_suite)
     if(TARGET ${target})
       fruitbears_reuse_pch(${target} fruitbears_pch)
     endif()
   endforeach()
   if(TARGET GTest::gtest)
     add_library(fruitbears_test_pch OBJECT "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/pch.cpp")
+    target_include_directories(fruitbears_test_pch PRIVATE "${CMAKE_SOURCE_DIR}")
     target_compile_options(fruitbears_test_pch PRIVATE ${FRUITBEARS_WARNINGS})
     target_link_libraries(fruitbears_test_pch PRIVATE nlohmann_json::nlohmann_json GTest::gmock GTest::gtest)
     target_precompile_headers(fruitbears_test_pch PRIVATE ${FRUITBEARS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
