@@ -29,7 +29,20 @@ def game_characters(root):
     return "".join(sorted(chars))
 
 
-def make_subset(source, face, text, output):
+# Liberation is a Reserved Font Name: a subset is a modified version under
+# its licence and must not carry it, so ours is named after the game.
+LATIN_RENAMED = {1: "Fruit Bears Sans", 3: "Fruit Bears Sans Regular", 4: "Fruit Bears Sans Regular",
+                 6: "FruitBearsSans-Regular", 16: "Fruit Bears Sans"}
+
+
+def rename(font, names):
+    table = font["name"]
+    for record in table.names:
+        if record.nameID in names:
+            record.string = names[record.nameID]
+
+
+def make_subset(source, face, text, output, names=None):
     options = subset.Options()
     options.font_number = face
     options.layout_features = ["*"]
@@ -39,6 +52,8 @@ def make_subset(source, face, text, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
+    if names:
+        rename(font, names)
     subset.save_font(font, output, options)
 
 
@@ -47,7 +62,7 @@ def main():
     output.mkdir(parents=True, exist_ok=True)
     text = game_characters(root)
     latin = "".join(chr(c) for c in range(0x20, 0x100) if c < 0x7F or c >= 0xA0)
-    make_subset(LATIN_FONT, 0, latin, str(output / "sans.ttf"))
+    make_subset(LATIN_FONT, 0, latin, str(output / "sans.ttf"), LATIN_RENAMED)
     make_subset(CJK_FONT, CJK_FACE, text, str(output / "cjk.otf"))
 
 

@@ -17,6 +17,18 @@ namespace {
 constexpr const char* DEVICE_ID_SALT = "fruitbears:device-id:v1";
 // Where the identifier is kept on machines without a machine id.
 constexpr const char* DEVICE_ID_FILE = "device_id.txt";
+constexpr const char* DEVICE_ID_BROKEN_FILE = "device_id.txt.bad";
+constexpr std::size_t MAX_DEVICE_ID_LENGTH = 128;
+
+// What we make is 64 hex digits; an older or hand-written one may be longer
+// or use capitals and dashes, but never spaces, controls or a whole page.
+bool isSaneDeviceId(const std::string& id) {
+    if (id.empty() || id.size() > MAX_DEVICE_ID_LENGTH) return false;
+    for (const char c : id) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    }
+    return true;
+}
 
 std::string trimmed(std::string text) {
     const char* space = " \t\r\n";
@@ -95,7 +107,11 @@ std::string System::deviceIdFor(const HostEnvironment& host) {
 
     if (documentExists(DEVICE_ID_FILE)) {
         const std::string kept = trimmed(readDocument(DEVICE_ID_FILE).value_or(""));
-        if (!kept.empty()) return kept;
+        if (isSaneDeviceId(kept)) return kept;
+        // A damaged file would go into every request as the installation's
+        // name; it is kept aside for a look and a new identifier made.
+        log::notice("SYSTEM", std::string("'") + DEVICE_ID_FILE + "' holds no usable identifier; a new one is made");
+        renameDocument(DEVICE_ID_FILE, DEVICE_ID_BROKEN_FILE);
     }
     const std::string made = randomHex(32);
     writeDocument(DEVICE_ID_FILE, made + "\n");

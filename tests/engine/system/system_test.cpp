@@ -114,6 +114,20 @@ TEST_F(SystemTest, WithoutMachineIdARandomIdIsMadeOnceAndKept) {
     }
 }
 
+TEST_F(SystemTest, ADamagedDeviceIdFileIsKeptAsideAndANewIdMade) {
+    host.machineIdFile = folder.path() / "missing";
+    for (const std::string& damaged : {std::string(5000, 'a'), std::string("two words"), std::string("id\x01")}) {
+        TempFolder documents;
+        documents.write("device_id.txt", damaged);
+        log::Capture printed;
+        const std::string id = make({.documentsFolder = documents.path().string()}).deviceInfo().deviceId;
+        EXPECT_EQ(id.size(), 64u) << damaged.substr(0, 20);
+        EXPECT_FALSE(printed.lines().empty());
+        EXPECT_TRUE(std::filesystem::exists(documents.path() / "device_id.txt.bad"));
+        EXPECT_EQ(make({.documentsFolder = documents.path().string()}).deviceInfo().deviceId, id);
+    }
+}
+
 TEST_F(SystemTest, FileHelpersStayInsideTheirFolders) {
     folder.write("assets/data/locale.txt", "======\nzh-Hant\n");
     System system = make();
