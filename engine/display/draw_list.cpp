@@ -12,17 +12,6 @@ constexpr double EPSILON = 1e-6;
 
 bool near(double a, double b) { return std::abs(a - b) < EPSILON; }
 
-Bounds boxOf(const std::array<Point, 4>& quad) {
-    Bounds b{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
-    for (const Point& p : quad) {
-        b.xMin = std::min(b.xMin, p.x);
-        b.yMin = std::min(b.yMin, p.y);
-        b.xMax = std::max(b.xMax, p.x);
-        b.yMax = std::max(b.yMax, p.y);
-    }
-    return b;
-}
-
 double overlapArea(const Bounds& a, const Bounds& b) {
     const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
     const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
@@ -72,7 +61,7 @@ void DrawList::drawTexture(const Texture& texture, const Bounds& src, const std:
     if (!texture.isValid() || tint.a <= 0) return;
     DrawCommand c{.kind = DrawCommand::Kind::Texture, .texture = texture, .src = src, .quad = quad, .tint = tint};
     if (snap_) {
-        if (overlapArea(boxOf(quad), visible_) <= 0) return;  // out of sight
+        if (overlapArea(boundsOfQuad(quad), visible_) <= 0) return;  // out of sight
         // A picture at its own size lands on whole pixels: a plain copy,
         // where half a pixel off would resample every pixel of it.
         const double w = src.xMax - src.xMin, h = src.yMax - src.yMin;
@@ -96,7 +85,7 @@ void DrawList::popClip() { commands_.push_back({.kind = DrawCommand::Kind::PopCl
 bool DrawList::hidesTarget(const DrawCommand& c) const {
     if (c.kind != DrawCommand::Kind::Texture || !c.texture.opaque || c.tint.a < 1 || !isAxisAligned(c.quad))
         return false;
-    const Bounds b = boxOf(c.quad);
+    const Bounds b = boundsOfQuad(c.quad);
     return b.xMin <= visible_.xMin && b.yMin <= visible_.yMin && b.xMax >= visible_.xMax && b.yMax >= visible_.yMax;
 }
 
@@ -134,7 +123,7 @@ DrawCounts DrawList::counts() const {
         if (c.kind == DrawCommand::Kind::Texture) {
             ++n.drawCalls;
             if (isAxisAligned(c.quad)) {
-                n.pixelsCovered += overlapArea(boxOf(c.quad), visible_);
+                n.pixelsCovered += overlapArea(boundsOfQuad(c.quad), visible_);
             } else {
                 n.pixelsCovered +=
                     triangleArea(c.quad[0], c.quad[1], c.quad[2]) + triangleArea(c.quad[0], c.quad[2], c.quad[3]);

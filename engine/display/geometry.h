@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -61,18 +62,22 @@ struct Affine {
     }
 };
 
-/// The axis-aligned box that holds `box` once mapped through `t`.
-inline Bounds mappedBounds(const Affine& t, const Bounds& box) {
-    const Point corners[4] = {t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}),
-                              t.apply({box.xMax, box.yMax}), t.apply({box.xMin, box.yMax})};
-    Bounds out{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (const Point& p : corners) {
+/// The axis-aligned box that holds the four corners of a quad.
+inline Bounds boundsOfQuad(const std::array<Point, 4>& quad) {
+    Bounds out{quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    for (const Point& p : quad) {
         out.xMin = std::min(out.xMin, p.x);
         out.yMin = std::min(out.yMin, p.y);
         out.xMax = std::max(out.xMax, p.x);
         out.yMax = std::max(out.yMax, p.y);
     }
     return out;
+}
+
+/// The axis-aligned box that holds `box` once mapped through `t`.
+inline Bounds mappedBounds(const Affine& t, const Bounds& box) {
+    return boundsOfQuad({t.apply({box.xMin, box.yMin}), t.apply({box.xMax, box.yMin}), t.apply({box.xMax, box.yMax}),
+                         t.apply({box.xMin, box.yMax})});
 }
 
 }  // namespace engine
