@@ -21,13 +21,7 @@ void drawButton(cairo_t* cr, double w, double h, Rgb colour, bool pressed, const
         fillAndOutline(cr, darken(colour, 0.35), 4);
     }
     roundedRect(cr, margin, fy, fw, fh, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, fy, 0, fy + fh);
-    Rgb top = lighten(face, pressed ? 0.1 : 0.3), bottom = darken(face, 0.08);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, fy, fy + fh, lighten(face, pressed ? 0.1 : 0.3), darken(face, 0.08), true);
     setColour(cr, INK);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);

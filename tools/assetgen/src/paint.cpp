@@ -89,6 +89,19 @@ void fillAndOutline(cairo_t* cr, Rgb fill, double outline) {
     cairo_new_path(cr);
 }
 
+void fillBlend(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, bool keepPath) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    if (keepPath) {
+        cairo_fill_preserve(cr);
+    } else {
+        cairo_fill(cr);
+    }
+    cairo_pattern_destroy(p);
+}
+
 void fillFlat(cairo_t* cr, Rgb fill, double alpha) {
     setColour(cr, fill, alpha);
     cairo_fill(cr);

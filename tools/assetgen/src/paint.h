@@ -38,6 +38,9 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 void shadeAndOutline(cairo_t* cr, Rgb base, double outline);
 /// Fills the current path flat and strokes it with the ink outline; clears the path.
 void fillAndOutline(cairo_t* cr, Rgb fill, double outline);
+/// Fills the current path with a vertical blend from `top` at y0 to
+/// `bottom` at y1; clears the path unless `keepPath` (for an outline after).
+void fillBlend(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, bool keepPath = false);
 /// Fills the current path flat; clears the path.
 void fillFlat(cairo_t* cr, Rgb fill, double alpha = 1.0);
 /// Draws a capsule (thick line with round ends) with an outline.

@@ -14,13 +14,7 @@ namespace {
 
 void pill(cairo_t* cr, double w, double h, Rgb colour) {
     roundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    const Rgb top = lighten(colour, 0.2), bottom = darken(colour, 0.1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, 0, h, lighten(colour, 0.2), darken(colour, 0.1), true);
     setColour(cr, darken(colour, 0.45));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -49,13 +43,8 @@ void finger(cairo_t* cr, double w, double h) {
 }
 
 void landscape(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.7, 1);
-    cairo_pattern_add_color_stop_rgb(sky, 1, 0.8, 0.9, 1);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, sky);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sky);
+    fillBlend(cr, 0, h, {0.45, 0.7, 1}, {0.8, 0.9, 1});
     circle(cr, w * 0.8, h * 0.2, h * 0.11);
     fillFlat(cr, hex(0xffd84a));
     auto hill = [&](double base, double height, double phase, Rgb colour) {

@@ -9,13 +9,8 @@
 namespace {
 
 void skyGradient(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, 0, h, top, bottom);
 }
 
 void hill(cairo_t* cr, double w, double top, double bottom, double bulge, double phase, Rgb colour) {
@@ -28,13 +23,7 @@ void hill(cairo_t* cr, double w, double top, double bottom, double bulge, double
     }
     cairo_line_to(cr, w, bottom);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top - bulge, 0, bottom);
-    Rgb hi = lighten(colour, 0.15), lo = darken(colour, 0.1);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, top - bulge, bottom, lighten(colour, 0.15), darken(colour, 0.1));
 }
 
 void flowersAlong(cairo_t* cr, double w, double y0, double y1, int count) {

@@ -119,13 +119,7 @@ void drawBasketBack(cairo_t* cr, double w, double h) {
     BasketShape s = basketShape(w, h);
     // Inside of the basket, seen over the front rim: dark and woven.
     ellipse(cr, s.cx, s.rimY, s.rimRx, s.rimRy);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, s.rimY - s.rimRy, 0, s.rimY + s.rimRy);
-    Rgb top = darken(WOOD, 0.45), bottom = darken(WOOD, 0.15);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, s.rimY - s.rimRy, s.rimY + s.rimRy, darken(WOOD, 0.45), darken(WOOD, 0.15), true);
     setColour(cr, INK);
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
@@ -212,13 +206,7 @@ void drawPlank(cairo_t* cr, double x, double y, double w, double h, Rgb wood) {
     roundedRect(cr, x + 4, y + 8, w, h, 28);
     fillFlat(cr, hex(0x000000), 0.2);
     roundedRect(cr, x, y, w, h, 28);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    Rgb hi = lighten(wood, 0.2), lo = darken(wood, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    fillBlend(cr, y, y + h, lighten(wood, 0.2), darken(wood, 0.12), true);
     setColour(cr, INK);
     cairo_set_line_width(cr, 7);
     cairo_stroke(cr);

@@ -109,12 +109,7 @@ void drawText(cairo_t* cr, const std::string& utf8, Lang lang, double cx, double
     if (style.gradient) {
         double x1, y1, x2, y2;
         cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y1, 0, y2);
-        cairo_pattern_add_color_stop_rgb(p, 0, style.fill.r, style.fill.g, style.fill.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, style.fill2.r, style.fill2.g, style.fill2.b);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        fillBlend(cr, y1, y2, style.fill, style.fill2);
     } else {
         setColour(cr, style.fill);
         cairo_fill(cr);
