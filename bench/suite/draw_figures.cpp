@@ -16,8 +16,6 @@ namespace bench {
 
 namespace {
 
-constexpr int FRAMES = 60;
-
 // What a careful hand-written SDL program does with the same list: every
 // picture copied or, turned or mirrored, drawn as two triangles; opaque
 // pictures unblended.
@@ -135,17 +133,10 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
     });
 }
 
-namespace {
-
-constexpr double SPRITE_SIZE = 120;
-
-// Where sprite i of n stands: spread over the screen, the same every run.
-engine::Point spot(int i, bool fractional) {
+engine::Point spriteSpot(int i, bool fractional) {
     const double x = 60 + (i * 37) % 840, y = 60 + (i * 53) % 1160;
     return fractional ? engine::Point{x + 0.37, y + 0.61} : engine::Point{x, y};
 }
-
-}  // namespace
 
 void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& out) {
     const engine::AppConfig config = game::appConfig();
@@ -172,7 +163,7 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
             engine::Display display(backend.textures(), config.contentSize);
             for (int i = 0; i < n; ++i) {
                 auto image = display.newImage(nullptr, "sprite.png");
-                const engine::Point p = spot(i, fractional);
+                const engine::Point p = spriteSpot(i, fractional);
                 image->x = p.x + SPRITE_SIZE / 2;
                 image->y = p.y + SPRITE_SIZE / 2;
             }
@@ -189,7 +180,7 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                                SDL_RenderClear(renderer);
                                for (int i = 0; i < n; ++i) {
-                                   const engine::Point p = spot(i, fractional);
+                                   const engine::Point p = spriteSpot(i, fractional);
                                    const SDL_Rect dst{int(std::lround(p.x)), int(std::lround(p.y)), int(SPRITE_SIZE),
                                                       int(SPRITE_SIZE)};
                                    SDL_RenderCopy(renderer, texture, nullptr, &dst);
@@ -207,7 +198,7 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                                const SDL_Color white{255, 255, 255, 255};
                                const int indices[6] = {0, 1, 2, 0, 2, 3};
                                for (int i = 0; i < n; ++i) {
-                                   const engine::Point p = spot(i, fractional);
+                                   const engine::Point p = spriteSpot(i, fractional);
                                    const float x0 = float(p.x), y0 = float(p.y), s = float(SPRITE_SIZE);
                                    const SDL_Vertex v[4] = {{{x0, y0}, white, {0, 0}},
                                                             {{x0 + s, y0}, white, {1, 0}},

@@ -3,9 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/geometry.h"
 #include "figure.h"
 
 namespace bench {
+
+/// Frames drawn per round of a drawing figure.
+inline constexpr int FRAMES = 60;
+/// The sprite figures' picture, in pixels a side.
+inline constexpr double SPRITE_SIZE = 120;
+/// Where sprite i stands: spread over the screen, the same every run;
+/// `fractional` moves it off the whole pixels.
+engine::Point spriteSpot(int i, bool fractional);
 
 /// The levels' busy seconds, update only and update plus draw, and level 1's
 /// per-frame counts, on the software target; the draw figures against raw

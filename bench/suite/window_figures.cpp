@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "busy_levels.h"
+#include "draw_figures.h"
 #include "engine/backend/backend.h"
 #include "game/config.h"
 #include "process.h"
@@ -19,10 +20,6 @@ namespace bench {
 namespace {
 
 constexpr int SPRITES = 1000;
-constexpr int FRAMES = 60;
-constexpr double SPRITE_SIZE = 120;
-
-engine::Point spot(int i) { return {60.0 + (i * 37) % 840, 60.0 + (i * 53) % 1160}; }
 
 double cpuMs() {
     rusage usage{};
@@ -87,8 +84,8 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         auto overlay = engine::Group::create();
         for (int i = 0; i < SPRITES; ++i) {
             auto image = display.newImage(nullptr, "Pic/AI/finger.png");
-            image->x = spot(i).x + SPRITE_SIZE / 2;
-            image->y = spot(i).y + SPRITE_SIZE / 2;
+            image->x = spriteSpot(i, false).x + SPRITE_SIZE / 2;
+            image->y = spriteSpot(i, false).y + SPRITE_SIZE / 2;
         }
         SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -112,8 +109,9 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
                            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                            SDL_RenderClear(renderer);
                            for (int i = 0; i < SPRITES; ++i) {
-                               const SDL_FRect dst{float((spot(i).x + shift) * scale), float(spot(i).y * scale),
-                                                   float(SPRITE_SIZE * scale), float(SPRITE_SIZE * scale)};
+                               const SDL_FRect dst{float((spriteSpot(i, false).x + shift) * scale),
+                                                   float(spriteSpot(i, false).y * scale), float(SPRITE_SIZE * scale),
+                                                   float(SPRITE_SIZE * scale)};
                                SDL_RenderCopyF(renderer, texture, nullptr, &dst);
                            }
                            SDL_RenderPresent(renderer);

@@ -19,9 +19,11 @@ void ensureCurlInitialised() {
 // A zero timeout means "none" to libcurl, which must never happen here.
 long positiveOr(long value, long fallback) { return value > 0 ? value : fallback; }
 
+}  // namespace
+
 // One easy handle with its body and error text; the buffers live as long as
 // the handle, since libcurl writes into them until the transfer ends.
-struct Exchange {
+struct CurlExchange {
     CURL* easy = curl_easy_init();
     std::string body;
     bool tooLarge = false;
@@ -29,7 +31,7 @@ struct Exchange {
 
     // Stops the transfer (by taking nothing) once the body would pass the cap.
     static std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* self) {
-        Exchange& exchange = *static_cast<Exchange*>(self);
+        CurlExchange& exchange = *static_cast<CurlExchange*>(self);
         const std::size_t bytes = size * count;
         if (bytes > MAX_ANSWER_BYTES - exchange.body.size()) {
             exchange.tooLarge = true;
@@ -39,10 +41,10 @@ struct Exchange {
         return bytes;
     }
 
-    Exchange() = default;
-    Exchange(const Exchange&) = delete;
-    Exchange& operator=(const Exchange&) = delete;
-    ~Exchange() {
+    CurlExchange() = default;
+    CurlExchange(const CurlExchange&) = delete;
+    CurlExchange& operator=(const CurlExchange&) = delete;
+    ~CurlExchange() {
         if (easy) curl_easy_cleanup(easy);
     }
 
@@ -83,11 +85,9 @@ struct Exchange {
     }
 };
 
-}  // namespace
-
 struct CurlHttpClient::Impl {
     struct Transfer {
-        Exchange exchange;
+        CurlExchange exchange;
         HttpCompletion done;
         bool inMulti = false;
         std::optional<HttpResponse> outcome;  // set once finished, delivered by poll()
@@ -143,7 +143,7 @@ HttpRequestId CurlHttpClient::get(const std::string& url, HttpCompletion done, H
 }
 
 HttpResponse CurlHttpClient::getBlocking(const std::string& url, HttpOptions options) {
-    Exchange exchange;
+    CurlExchange exchange;
     CURLcode result = exchange.configure(url, options);
     if (result == CURLE_OK) result = curl_easy_perform(exchange.easy);
     return exchange.outcome(result);

@@ -109,7 +109,7 @@ void MatchFrame::buildSideColumn(Side side) {
     engine::Display& display = app_.display();
     const double x = side == Side::Left ? LEFT_COLUMN_X : RIGHT_COLUMN_X;
     placeImage(display, group_.get(), "Pic/AllUse/scoreboard.png", sideTag(side, "scoreboard"), x, SCOREBOARD_Y);
-    scoreImages_[index(side)] =
+    scoreImages_[sideIndex(side)] =
         placeImage(display, group_.get(), numberImage(0), sideTag(side, "score"), x, SCOREBOARD_Y + SCORE_DROP);
 
     auto stop = app_.newButton(group_.get(), {STOP_PICTURE, pressed(STOP_PICTURE), {}, {}});
@@ -185,8 +185,8 @@ void MatchFrame::setControlsLive(bool live) {
 }
 
 void MatchFrame::setScore(Side side, int points) {
-    scores_[index(side)] = points;
-    engine::ImagePtr& shown = scoreImages_[index(side)];
+    scores_[sideIndex(side)] = points;
+    engine::ImagePtr& shown = scoreImages_[sideIndex(side)];
     if (!shown) return;  // this level keeps no score
     const int at = group_->indexOf(shown.get());
     auto fresh = placeImage(app_.display(), group_.get(), numberImage(points), shown->value, shown->x, shown->y);

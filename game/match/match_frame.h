@@ -80,7 +80,7 @@ public:
     int introTick() const { return introTick_; }
 
     /// A side's points (levels 1 and 2).
-    int score(Side side) const { return scores_[index(side)]; }
+    int score(Side side) const { return scores_[sideIndex(side)]; }
     /// Sets a side's points and shows them on its scoreboard.
     void setScore(Side side, int points);
 
@@ -118,7 +118,6 @@ private:
         engine::ButtonPtr on;
         engine::ButtonPtr off;
     };
-    static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
 
     void buildSideColumn(Side side);
     void buildCentreColumn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace game {
@@ -9,6 +10,9 @@ enum class Side { Left, Right };
 
 /// The other bear's side.
 inline Side other(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
+
+/// The side's place in a pair of per-bear things: 0 for the left, 1 for the right.
+inline std::size_t sideIndex(Side side) { return side == Side::Left ? 0 : 1; }
 
 /// "Left" or "Right".
 inline const char* sideName(Side side) { return side == Side::Left ? "Left" : "Right"; }

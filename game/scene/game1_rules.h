@@ -32,7 +32,7 @@ inline constexpr BasketArea BASKET_AREAS[2] = {{0.1 * W, 0.334 * W, 0.7 * H, 0.8
                                                {0.64 * W, 0.874 * W, 0.7 * H, 0.8 * H}};
 
 /// The area of `side`'s basket.
-inline const BasketArea& basketArea(Side side) { return BASKET_AREAS[side == Side::Left ? 0 : 1]; }
+inline const BasketArea& basketArea(Side side) { return BASKET_AREAS[sideIndex(side)]; }
 
 /// True when `kind` (a fruit name such as "Lemon") is one of the question's fruits.
 bool isAsked(const FruitQuestion& question, const std::string& kind);

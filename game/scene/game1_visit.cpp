@@ -12,13 +12,13 @@ namespace {
 
 using game1::basketArea;
 
-constexpr double BEAR_X[2] = {0.13 * W, 0.87 * W};
-constexpr double BEAR_Y = 0.62 * H;
+constexpr double PICKING_BEAR_X[2] = {0.13 * W, 0.87 * W};
+constexpr double PICKING_BEAR_Y = 0.62 * H;
 constexpr double BASKET_X[2] = {0.23 * W, 0.77 * W};
 constexpr double BASKET_Y = 0.8 * H;
 
 constexpr double FRUIT_MADE_SCALE = 0.4;
-constexpr double FRUIT_SCALE = 0.8;
+constexpr double PICKING_FRUIT_SCALE = 0.8;
 constexpr double FRUIT_GROW_MS = 500;
 constexpr double FRUIT_SHRUNK_SCALE = 0.1;
 constexpr double FRUIT_SHRINK_MS = 500;
@@ -51,8 +51,6 @@ constexpr WallRect WALLS[] = {
     {0.64 * W, 0.85 * H, 0.256 * W, 10},
 };
 
-std::size_t indexOf(Side side) { return side == Side::Left ? 0 : 1; }
-
 }  // namespace
 
 Game1Visit::Backdrop::Backdrop(engine::Display& display, engine::Group& group) {
@@ -81,7 +79,7 @@ Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group
     // Fruit go between the baskets and their masks, so one in a basket shows inside it.
     for (Side side : {Side::Left, Side::Right})
         at(side).basketMask = placeImage(app.display(), &group, "Pic/Game1/big_basket_mask.png",
-                                         sideTag(side, "basket_mask"), BASKET_X[indexOf(side)], BASKET_Y);
+                                         sideTag(side, "basket_mask"), BASKET_X[sideIndex(side)], BASKET_Y);
     // The board hangs in front of the tree: a fruit pushed up behind it
     // never hides the question.
     board_.toFront();
@@ -96,10 +94,11 @@ void Game1Visit::buildWalls() {
 
 void Game1Visit::buildSide(Side side) {
     engine::Display& display = app_.display();
-    const std::size_t i = indexOf(side);
+    const std::size_t i = sideIndex(side);
     const bool left = side == Side::Left;
     auto bear = [&](const char* leftPath, const char* rightPath, const char* thing) {
-        return placeImage(display, &group_, left ? leftPath : rightPath, sideTag(side, thing), BEAR_X[i], BEAR_Y);
+        return placeImage(display, &group_, left ? leftPath : rightPath, sideTag(side, thing), PICKING_BEAR_X[i],
+                          PICKING_BEAR_Y);
     };
     BearSide& s = at(side);
     s.bear1 = bear("Pic/Game1/b_bear01.png", "Pic/Game1/r_bear01.png", "bear1");
@@ -183,9 +182,10 @@ void Game1Visit::clearForEnd(Side winner) {
 }
 
 CelebrationLayout Game1Visit::celebrationLayout(Side winner) const {
-    const std::size_t w = indexOf(winner);
-    const std::size_t l = indexOf(other(winner));
-    return {{BEAR_X[w], BEAR_Y}, {RIBBON_X[w], RIBBON_Y}, engine::Point{BEAR_X[l], BEAR_Y}};
+    const std::size_t w = sideIndex(winner);
+    const std::size_t l = sideIndex(other(winner));
+    return {
+        {PICKING_BEAR_X[w], PICKING_BEAR_Y}, {RIBBON_X[w], RIBBON_Y}, engine::Point{PICKING_BEAR_X[l], PICKING_BEAR_Y}};
 }
 
 // ---- the round ----
@@ -251,7 +251,7 @@ void Game1Visit::rejectIfWrong(int slot, Side basket) {
     app_.tweens().to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
                      {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, slot, basket] {
                           endRejection(slot);
-                          match_.respawnRequests[indexOf(basket)] = true;
+                          match_.respawnRequests[sideIndex(basket)] = true;
                       }});
 }
 
@@ -337,7 +337,8 @@ void Game1Visit::makeFruit(int slot, int fruit, engine::Point where) {
     group_.insert(std::size_t(group_.indexOf(at(Side::Left).basketMask.get())), s.image);
     s.body = world_.addCircle(s.image, FRUIT_BODY);
     setTouchable(slot, !match_.frozen);
-    app_.tweens().to(s.image, {.xScale = FRUIT_SCALE, .yScale = FRUIT_SCALE}, {.timeMs = FRUIT_GROW_MS});
+    app_.tweens().to(s.image, {.xScale = PICKING_FRUIT_SCALE, .yScale = PICKING_FRUIT_SCALE},
+                     {.timeMs = FRUIT_GROW_MS});
 }
 
 void Game1Visit::respawnSlot(int slot) {

@@ -80,7 +80,7 @@ private:
     void watchRespawns();
     void seize(int slot);
 
-    BearSide& at(Side side) { return sides_[side == Side::Left ? 0 : 1]; }
+    BearSide& at(Side side) { return sides_[sideIndex(side)]; }
     /// The bear at rest, or its hover look while a fruit is over its basket.
     void showBear(Side side, bool overBasket);
     void showBearsAtRest();

@@ -12,14 +12,14 @@ namespace {
 constexpr int DRAWS_PER_TERM = 5;
 constexpr double SLOT_X[3] = {0.42 * W, 0.5 * W, 0.58 * W};
 constexpr double SLOT_Y[3] = {0.36 * H, 0.47 * H, 0.58 * H};
-constexpr double FRUIT_SCALE = 0.9;
+constexpr double QUIZ_FRUIT_SCALE = 0.9;
 
 constexpr double AFTER_ANSWER_MS = 100;
 constexpr double NEXT_QUESTION_MS = 600;
 constexpr double COMPUTER_PRESS_SHOWN_MS = 500;
 
-constexpr double BEAR_X[2] = {0.24 * W, 0.76 * W};
-constexpr double BEAR_Y = 0.5 * H;
+constexpr double QUIZ_BEAR_X[2] = {0.24 * W, 0.76 * W};
+constexpr double QUIZ_BEAR_Y = 0.5 * H;
 constexpr double BINGO_Y = 0.68 * H;
 constexpr double YES_X[2] = {0.15 * W, 0.65 * W};
 constexpr double NO_X[2] = {0.34 * W, 0.84 * W};
@@ -63,7 +63,7 @@ Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group
     questionText_->isVisible = false;
 
     if (const auto human = frame.settings().human) {
-        const std::size_t robot = index(other(*human));
+        const std::size_t robot = sideIndex(other(*human));
         computer_ = std::make_unique<Game2Computer>(app, timers_, [this](bool yes) { computerDecides(yes); });
         computer_->build(group, YES_X[robot], NO_X[robot]);
     }
@@ -72,23 +72,23 @@ Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group
 
 void Game2Visit::buildSide(Side side) {
     engine::Display& display = app_.display();
-    const std::size_t i = index(side);
+    const std::size_t i = sideIndex(side);
     BearSide& s = at(side);
     auto place = [&](const std::string& path, const std::string& thing, double x, double y) {
         return placeImage(display, &group_, path, sideTag(side, thing), x, y);
     };
     if (frame_.isComputer(side)) {
-        s.bear = place("Pic/AI/level02_robot_bear.png", "bear", BEAR_X[i], BEAR_Y);
-        s.yesPose = place("Pic/AI/level02_r_robot_yes.png", "bear_yes", BEAR_X[i], BEAR_Y);
-        s.noPose = place("Pic/AI/level02_r_robot_no.png", "bear_no", BEAR_X[i], BEAR_Y);
+        s.bear = place("Pic/AI/level02_robot_bear.png", "bear", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
+        s.yesPose = place("Pic/AI/level02_r_robot_yes.png", "bear_yes", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
+        s.noPose = place("Pic/AI/level02_r_robot_no.png", "bear_no", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
     } else {
         const std::string stem = side == Side::Left ? "Pic/Game2/level02_l_bear" : "Pic/Game2/level02_r_bear";
-        s.bear = place(stem + ".png", "bear", BEAR_X[i], BEAR_Y);
-        s.yesPose = place(stem + "_yes.png", "bear_yes", BEAR_X[i], BEAR_Y);
-        s.noPose = place(stem + "_no.png", "bear_no", BEAR_X[i], BEAR_Y);
+        s.bear = place(stem + ".png", "bear", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
+        s.yesPose = place(stem + "_yes.png", "bear_yes", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
+        s.noPose = place(stem + "_no.png", "bear_no", QUIZ_BEAR_X[i], QUIZ_BEAR_Y);
     }
     s.yesPose->isVisible = s.noPose->isVisible = false;
-    s.bingo = place("Pic/Game2/bingo.png", "bingo", BEAR_X[i], BINGO_Y);
+    s.bingo = place("Pic/Game2/bingo.png", "bingo", QUIZ_BEAR_X[i], BINGO_Y);
     s.bingo->isVisible = false;
     s.yes = {place("Pic/Game2/yes_btn.png", "yes_btn", YES_X[i], BUTTONS_Y),
              place("Pic/Game2/yes_btn_over.png", "yes_btn_over", YES_X[i], BUTTONS_Y)};
@@ -201,7 +201,7 @@ void Game2Visit::buildBoard() {
         const int fruit = q.board.fruitInSlot[i];
         auto picture = placeImage(app_.display(), &group_, fruitImages().at(std::size_t(fruit - 1)), "img_c_fruit",
                                   SLOT_X[i % 3], SLOT_Y[i / 3]);
-        picture->xScale = picture->yScale = FRUIT_SCALE;
+        picture->xScale = picture->yScale = QUIZ_FRUIT_SCALE;
         q.pictures.push_back(picture);
     }
 }
@@ -231,7 +231,7 @@ void Game2Visit::scorePoint(Side side, Answer answer) {
 }
 
 void Game2Visit::onAnswer(Side side, Answer answer) {
-    if (!question_ || question_->answered[index(side)]) return;
+    if (!question_ || question_->answered[sideIndex(side)]) return;
     BearSide& s = at(side);
     const Side rival = other(side);
     if (answer == question_->board.rightAnswer()) {
@@ -250,9 +250,9 @@ void Game2Visit::onAnswer(Side side, Answer answer) {
         if (computer_) computer_->hurry();
         // The second wrong answer decides the question at once: from here
         // the pause must not open over the coming next question.
-        if (!computer_ && question_->answered[index(rival)]) frame_.setMatchPhase(MatchPhase::None);
+        if (!computer_ && question_->answered[sideIndex(rival)]) frame_.setMatchPhase(MatchPhase::None);
     }
-    question_->answered[index(side)] = true;
+    question_->answered[sideIndex(side)] = true;
     question_->pending.after(AFTER_ANSWER_MS, [this, side] { afterAnswer(side); });
 }
 
@@ -339,8 +339,8 @@ void Game2Visit::clearForEnd() {
 }
 
 CelebrationLayout Game2Visit::celebrationLayout(Side winner) const {
-    const engine::Point winnerBear{BEAR_X[index(winner)], BEAR_Y};
-    return {winnerBear, winnerBear, engine::Point{BEAR_X[index(other(winner))], BEAR_Y}};
+    const engine::Point winnerBear{QUIZ_BEAR_X[sideIndex(winner)], QUIZ_BEAR_Y};
+    return {winnerBear, winnerBear, engine::Point{QUIZ_BEAR_X[sideIndex(other(winner))], QUIZ_BEAR_Y}};
 }
 
 }  // namespace game

@@ -76,8 +76,7 @@ private:
     void scorePoint(Side side, Answer answer);
     void computerDecides(bool yes);
 
-    BearSide& at(Side side) { return sides_[index(side)]; }
-    static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
+    BearSide& at(Side side) { return sides_[sideIndex(side)]; }
     bool isHuman(Side side) const { return !frame_.isComputer(side); }
     void showPose(Side side, std::optional<Answer> pose);
     void showButtons(Side side, bool shown);

@@ -22,6 +22,8 @@ const engine::SpriteSheet BANG_SHEET{"Pic/Game3/bang_animation.png", 400, 400, 4
 char letterOf(Side side) { return side == Side::Left ? 'l' : 'r'; }
 }  // namespace
 
+engine::Point Game3Bomb::bearAt(Side side) { return {BEAR_X[sideIndex(side)], BEAR_Y}; }
+
 Game3Bomb::Game3Bomb(engine::App& app, engine::Group& group, const MatchFrame& frame, Hooks hooks)
     : app_(app), group_(group), frame_(frame), hooks_(std::move(hooks)), timers_(app.timers()) {
     buildBear(Side::Left);
@@ -45,7 +47,7 @@ Game3Bomb::Game3Bomb(engine::App& app, engine::Group& group, const MatchFrame& f
 
 void Game3Bomb::buildBear(Side side) {
     engine::Display& display = app_.display();
-    const std::size_t i = index(side);
+    const std::size_t i = sideIndex(side);
     const char letter = letterOf(side);
     const std::string stem = frame_.isComputer(side) ? std::string("Pic/AI/level03_") + letter + "_robot_"
                                                      : std::string("Pic/Game3/level03_") + letter + "_";
@@ -112,8 +114,8 @@ void Game3Bomb::unfreeze() { bomb_->play(); }
 
 void Game3Bomb::throwTo(Side receiver) {
     const Side thrower = other(receiver);
-    app_.tweens().arc(bomb_, {.from = BOMB_AT[index(thrower)],
-                              .to = BOMB_AT[index(receiver)],
+    app_.tweens().arc(bomb_, {.from = BOMB_AT[sideIndex(thrower)],
+                              .to = BOMB_AT[sideIndex(receiver)],
                               .height = THROW_HEIGHT,
                               .timeMs = THROW_MS,
                               .onComplete = [this, receiver] { hooks_.landed(receiver); }});
@@ -157,8 +159,8 @@ void Game3Bomb::explosionStep(int step, Side loser) {
             bang.direction = engine::LoopDirection::Bounce;
             bang_ = display.newSprite(&group_, BANG_SHEET, {bang});
             bang_->value = "bang_animation";
-            bang_->x = BANG_AT[index(loser)].x;
-            bang_->y = BANG_AT[index(loser)].y;
+            bang_->x = BANG_AT[sideIndex(loser)].x;
+            bang_->y = BANG_AT[sideIndex(loser)].y;
             bang_->play();
             break;
         }
@@ -171,7 +173,7 @@ void Game3Bomb::explosionStep(int step, Side loser) {
                                             ? std::string("Pic/AI/level03_") + letter + "_robot_losebears.png"
                                             : std::string("Pic/Game3/level03_") + letter + "_losebears.png";
             l.losePicture =
-                placeImage(display, &group_, picture, sideTag(loser, "lose_bear"), BEAR_X[index(loser)], BEAR_Y);
+                placeImage(display, &group_, picture, sideTag(loser, "lose_bear"), BEAR_X[sideIndex(loser)], BEAR_Y);
             bang_->toFront();
             break;
         }

@@ -18,6 +18,9 @@ public:
     static constexpr double THROW_STEP_MS = 100;
     static constexpr int THROW_STEPS = 10;
     static constexpr double EXPLOSION_STEP_MS = 200;
+
+    /// Where a bear stands (the celebration starts there too).
+    static engine::Point bearAt(Side side);
     static constexpr int EXPLOSION_STEPS = 6;
 
     /// What the throw and the explosion tell the level.
@@ -60,9 +63,8 @@ private:
         engine::ImagePtr hugBear, passBear, passMark, losePicture;
         std::array<engine::SpritePtr, 2> hands;
     };
-    static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
-    Bear& bear(Side side) { return bears_[index(side)]; }
-    const Bear& bear(Side side) const { return bears_[index(side)]; }
+    Bear& bear(Side side) { return bears_[sideIndex(side)]; }
+    const Bear& bear(Side side) const { return bears_[sideIndex(side)]; }
     void buildBear(Side side);
     void showHug(Side side, bool hugging);
     void throwStep(int step, Side thrower, Side receiver);

@@ -67,7 +67,7 @@ void Game3Clocks::showMatchClock() {
 
 void Game3Clocks::startCountdown(Side side) {
     cancelCountdown();
-    countdowns_[index(side)] = BEAR_SECONDS;
+    countdowns_[sideIndex(side)] = BEAR_SECONDS;
     showCountdownDigit(side, BEAR_SECONDS, true);
     countdownSide_ = side;
     countdownTimer_ = timers_.repeat(TICK_MS, BEAR_SECONDS, [this, side](int) { countdownTick(side); });
@@ -85,7 +85,7 @@ void Game3Clocks::cancelCountdown() {
 }
 
 void Game3Clocks::countdownTick(Side side) {
-    const int value = --countdowns_[index(side)];
+    const int value = --countdowns_[sideIndex(side)];
     removeCountdownDigit(side);
     if (value > 0)
         showCountdownDigit(side, value, true);
@@ -95,16 +95,16 @@ void Game3Clocks::countdownTick(Side side) {
 
 void Game3Clocks::showCountdownDigit(Side side, int value, bool shown) {
     removeCountdownDigit(side);
-    const engine::Point at = COUNTDOWN_AT[index(side)];
+    const engine::Point at = COUNTDOWN_AT[sideIndex(side)];
     auto digit = placeImage(app_.display(), &group_, numberImage(value), countdownTag(side), at.x, at.y);
     digit->xScale = digit->yScale = DIGIT_SCALE_FROM;
     digit->isVisible = shown;
     if (shown) app_.tweens().to(digit, {.xScale = DIGIT_SCALE_TO, .yScale = DIGIT_SCALE_TO}, {.timeMs = DIGIT_GROW_MS});
-    countdownDigits_[index(side)] = digit;
+    countdownDigits_[sideIndex(side)] = digit;
 }
 
 void Game3Clocks::removeCountdownDigit(Side side) {
-    engine::ImagePtr& digit = countdownDigits_[index(side)];
+    engine::ImagePtr& digit = countdownDigits_[sideIndex(side)];
     if (!digit) return;
     digit->removeSelf();
     digit.reset();

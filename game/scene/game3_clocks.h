@@ -49,10 +49,9 @@ public:
     void stop();
 
     int matchClock() const { return matchClock_; }
-    int countdown(Side side) const { return countdowns_[index(side)]; }
+    int countdown(Side side) const { return countdowns_[sideIndex(side)]; }
 
 private:
-    static std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
     void matchClockTick();
     void countdownTick(Side side);
     void showMatchClock();

@@ -20,8 +20,6 @@ constexpr double FRUIT_SCALE_FROM = 0.6;
 constexpr double FRUIT_SCALE_TO = 0.9;
 constexpr double FRUIT_GROW_MS = 300;
 
-std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
-
 std::string buttonPicture(Category kind, int shown) {
     switch (kind) {
         case Category::Number: return numberButtonImage(shown);
@@ -46,7 +44,7 @@ Game3Question::Game3Question(engine::App& app, engine::Group& group, Side side, 
                              std::function<void(const AnswerButton&)> onTouch)
     : app_(app), group_(group), side_(side), onTouch_(std::move(onTouch)) {
     engine::Display& display = app.display();
-    const std::size_t i = index(side);
+    const std::size_t i = sideIndex(side);
     for (int n = 0; n < question.count; ++n) {
         auto picture = placeImage(display, &group, fruitImages().at(std::size_t(question.fruit - 1)),
                                   sideTag(side, "fruit"), FRUIT_X[i][n], FRUIT_Y);
@@ -97,7 +95,7 @@ double Game3Question::slotY(int slot) { return SLOT_Y[slot - 1]; }
 void Game3Question::drawPressed(const AnswerButton& button) {
     removePressed();
     pressed_ = placeImage(app_.display(), &group_, pressed(buttonPicture(button.kind, button.shown)),
-                          sideTag(side_, "btn_over"), SLOT_X[index(side_)], SLOT_Y[button.slot - 1]);
+                          sideTag(side_, "btn_over"), SLOT_X[sideIndex(side_)], SLOT_Y[button.slot - 1]);
     pressed_->xScale = pressed_->yScale = BUTTON_SCALE;
 }
 

@@ -14,8 +14,6 @@ constexpr double BRANCH_Y = 140;  // the top tree hangs from the top edge
 constexpr double SIDE_TREE_X[2] = {0.25 * W, 0.75 * W};
 constexpr double SIDE_TREE_Y = H - 210;  // standing on the bottom edge
 
-constexpr double BEAR_X[2] = {0.25 * W, 0.75 * W};
-constexpr double BEAR_Y = 0.66 * H;
 constexpr engine::Point ROBOT_WIN_AT[2] = {{0.25 * W - 3, 0.66 * H}, {0.75 * W - 5, 0.66 * H}};
 
 constexpr double ARROW_Y = 0.6 * H;
@@ -27,8 +25,6 @@ constexpr double ARROW_SECOND_X = 0.61 * W;
 constexpr int ROBOT_MAX_TICKS = 6;
 constexpr int ROBOT_MAX_TICKS_AFTER_RESTART = 4;
 constexpr double ROBOT_PRESS_SHOWN_MS[2] = {500, 100};  // by the robot's side
-
-std::size_t index(Side side) { return side == Side::Left ? 0 : 1; }
 
 }  // namespace
 
@@ -95,8 +91,8 @@ void Game3Visit::startMatch() {
 void Game3Visit::serveQuestion() {
     if (!match_) return;
     for (Side side : {Side::Left, Side::Right}) {
-        if (!match_->turnFlags[index(side)]) continue;
-        match_->turnFlags[index(side)] = false;
+        if (!match_->turnFlags[sideIndex(side)]) continue;
+        match_->turnFlags[sideIndex(side)] = false;
         served_ = level3::chooseQuestion(app_.random());
         const bool robot = frame_.isComputer(side);
         std::function<void(const Game3Question::AnswerButton&)> onTouch;
@@ -158,7 +154,7 @@ void Game3Visit::throwTo(Side receiver) {
 
 void Game3Visit::onBombLanded(Side receiver) {
     if (!match_) return;
-    match_->turnFlags[index(receiver)] = true;
+    match_->turnFlags[sideIndex(receiver)] = true;
     if (computer_ && computer_->side() == receiver) computer_->startThinking(ROBOT_MAX_TICKS);
 }
 
@@ -181,7 +177,7 @@ void Game3Visit::computerPress() {
     match_->question->drawPressed(match_->question->trueButton());
     computer_->fingerToFront();
     const Side robot = computer_->side();
-    match_->timers.after(ROBOT_PRESS_SHOWN_MS[index(robot)], [this, robot] {
+    match_->timers.after(ROBOT_PRESS_SHOWN_MS[sideIndex(robot)], [this, robot] {
         // A match clock run out meanwhile has ended the match and cancelled this.
         match_->question.reset();
         computerThrow();
@@ -232,8 +228,8 @@ void Game3Visit::clearForEnd(Side winner) {
 }
 
 CelebrationLayout Game3Visit::celebrationLayout(Side winner) const {
-    const engine::Point bearAt{BEAR_X[index(winner)], BEAR_Y};
-    const engine::Point winAt = frame_.isComputer(winner) ? ROBOT_WIN_AT[index(winner)] : bearAt;
+    const engine::Point bearAt = Game3Bomb::bearAt(winner);
+    const engine::Point winAt = frame_.isComputer(winner) ? ROBOT_WIN_AT[sideIndex(winner)] : bearAt;
     return {winAt, bearAt, std::nullopt};
 }
 

@@ -11,6 +11,14 @@ engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, cons
     return image;
 }
 
+engine::ImagePtr placeRobotFinger(engine::Display& display, engine::Group* group, const std::string& tag, double x,
+                                  double y) {
+    auto finger = placeImage(display, group, "Pic/AI/finger.png", tag, x, y);
+    finger->xScale = finger->yScale = 0.7;
+    finger->isVisible = false;
+    return finger;
+}
+
 void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLayout& layout,
                    const std::string& headline) {
     placeImage(display, group, "Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);

@@ -12,6 +12,11 @@ namespace game {
 engine::ImagePtr placeImage(engine::Display& display, engine::Group* group, const std::string& path,
                             const std::string& tag, double x, double y);
 
+/// The robot bear's finger ("Pic/AI/finger.png" at seven tenths of its
+/// size), hidden until the robot moves it to a button.
+engine::ImagePtr placeRobotFinger(engine::Display& display, engine::Group* group, const std::string& tag, double x,
+                                  double y);
+
 /// The top of the level menu and the player selection: the meadow
 /// background, the board and the headline on it (`img_bg`, `img_board`,
 /// `img_word`), raised on an iPad.

@@ -9,7 +9,6 @@ namespace {
 constexpr double THINK_TICK_MS = 1000;
 constexpr double FINGER_RIGHT_OF_BUTTON = 0.07 * W;
 constexpr double FINGER_Y = 0.85 * H - 10;
-constexpr double FINGER_SCALE = 0.7;
 constexpr int HURRY_TICKS = 2;
 }  // namespace
 
@@ -18,11 +17,7 @@ Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, std::fu
 
 void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
     auto finger = [&](const char* tag, double buttonX) {
-        auto f =
-            placeImage(app_.display(), &group, "Pic/AI/finger.png", tag, buttonX + FINGER_RIGHT_OF_BUTTON, FINGER_Y);
-        f->xScale = f->yScale = FINGER_SCALE;
-        f->isVisible = false;
-        return f;
+        return placeRobotFinger(app_.display(), &group, tag, buttonX + FINGER_RIGHT_OF_BUTTON, FINGER_Y);
     };
     yesFinger_ = finger("img_finger_yes", yesButtonX);
     noFinger_ = finger("img_finger_no", noButtonX);

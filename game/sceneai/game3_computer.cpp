@@ -6,7 +6,6 @@
 namespace game {
 
 namespace {
-constexpr double FINGER_SCALE = 0.7;
 constexpr double FINGER_HOME_Y = 0.66 * H;
 constexpr double FINGER_LOW_Y = 0.86 * H;
 // Beside the robot's column, on its board's side.
@@ -23,11 +22,9 @@ Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side si
 
 void Game3Computer::build(engine::Group& group) {
     const bool right = side_ == Side::Right;
-    finger_ = placeImage(app_.display(), &group, "Pic/AI/finger.png", "img_finger",
-                         right ? FINGER_HOME_X_RIGHT : FINGER_HOME_X_LEFT, FINGER_HOME_Y);
-    finger_->xScale = finger_->yScale = FINGER_SCALE;
+    finger_ = placeRobotFinger(app_.display(), &group, "img_finger", right ? FINGER_HOME_X_RIGHT : FINGER_HOME_X_LEFT,
+                               FINGER_HOME_Y);
     finger_->rotation = right ? FINGER_TURN_RIGHT : 0;
-    finger_->isVisible = false;
 }
 
 void Game3Computer::makeTicker() {

@@ -9,7 +9,7 @@ namespace lib {
 
 namespace {
 
-const std::string& who() {
+const std::string& jsonMngrLabel() {
     static const std::string text = lines::classText("JsonMngr", "JsonMngr");
     return text;
 }
@@ -24,15 +24,15 @@ std::optional<std::filesystem::path> pathOf(const engine::System& system, std::s
 bool JsonMngr::saveTable(engine::System& system, const nlohmann::json& table, std::string_view fileName,
                          BaseFolder folder) {
     if (table.is_null()) {
-        lines::argumentCount("saveTable", 1, 0, who());
+        lines::argumentCount("saveTable", 1, 0, jsonMngrLabel());
         return false;
     }
     if (!table.is_structured()) {
-        lines::badArgument(1, "saveTable", "table", typeName(table), who());
+        lines::badArgument(1, "saveTable", "table", typeName(table), jsonMngrLabel());
         return false;
     }
     if (folder == BaseFolder::Resources || !pathOf(system, fileName, folder)) {
-        lines::operationFailed("saveTable", who(), "Cannot find file:" + std::string(fileName));
+        lines::operationFailed("saveTable", jsonMngrLabel(), "Cannot find file:" + std::string(fileName));
         return false;
     }
     // Bytes that are not UTF-8 become U+FFFD rather than costing the whole file.
@@ -44,7 +44,7 @@ std::optional<nlohmann::json> JsonMngr::loadTable(const engine::System& system, 
                                                   BaseFolder folder) {
     const std::optional<std::filesystem::path> path = pathOf(system, fileName, folder);
     if (!path) {
-        lines::operationFailed("loadTable", who(), "Cannot find file:" + std::string(fileName));
+        lines::operationFailed("loadTable", jsonMngrLabel(), "Cannot find file:" + std::string(fileName));
         return std::nullopt;
     }
     std::error_code error;

@@ -11,7 +11,7 @@
 namespace lib::tools {
 
 namespace {
-const std::string& who() {
+const std::string& sizeMngrLabel() {
     static const std::string text = lines::classText("SizeMngr", "SizeMngr");
     return text;
 }
@@ -47,7 +47,8 @@ geometric::RectArea SizeMngr::getScreenRectArea(engine::App& app) {
 void SizeMngr::fitArea(const geometric::RectArea& area, display::DisplayObject& object, bool keepRatio,
                        std::string_view fitMode) {
     const bool both = fitMode == FIT_BOTH, width = fitMode == FIT_WIDTH, height = fitMode == FIT_HEIGHT;
-    if (!both && !width && !height) return lines::badArgument(4, "fitArea", "fitMode", std::string(fitMode), who());
+    if (!both && !width && !height)
+        return lines::badArgument(4, "fitArea", "fitMode", std::string(fitMode), sizeMngrLabel());
     if (object.width() <= 0 || object.height() <= 0) return;  // nothing to scale
     const double rx = area.width / object.width();
     const double ry = area.height / object.height();
@@ -64,9 +65,9 @@ void SizeMngr::fitArea(const geometric::RectArea& area, display::DisplayObject& 
 void SizeMngr::align(const geometric::RectArea& area, display::DisplayObject& object, std::string_view hAlign,
                      std::string_view vAlign) {
     const auto h = horizontalEdge(area, hAlign);
-    if (!h) return lines::badArgument(3, "align", "hAlign", std::string(hAlign), who());
+    if (!h) return lines::badArgument(3, "align", "hAlign", std::string(hAlign), sizeMngrLabel());
     const auto v = verticalEdge(area, vAlign);
-    if (!v) return lines::badArgument(4, "align", "vAlign", std::string(vAlign), who());
+    if (!v) return lines::badArgument(4, "align", "vAlign", std::string(vAlign), sizeMngrLabel());
     object.setAnchor(0.5, 0.5);
     object.setX(h->at + h->inward * object.width() / 2);
     object.setY(v->at + v->inward * object.height() / 2);

@@ -17,10 +17,8 @@
 
 namespace {
 
-const std::string ASSETS = FRUITBEARS_ASSETS_DIR;
-
 std::string readFile(const std::string& relativePath) {
-    std::ifstream in(ASSETS + "/" + relativePath, std::ios::binary);
+    std::ifstream in(std::string(FRUITBEARS_ASSETS_DIR) + "/" + relativePath, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -25,7 +25,7 @@ using lib::pemlo::AppInfo;
 using lib::pemlo::PemloCGIRequest;
 using ::testing::HasSubstr;
 
-const nlohmann::json CONFIG = {
+const nlohmann::json ONE_APP_CONFIG = {
     {"apps",
      {{"280",
        {{"ratingURL", "https://rate.example/280"},
@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_P(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
-    ServiceProcess service(serviceArgs(db(), folder.path(), CONFIG));
+    ServiceProcess service(serviceArgs(db(), folder.path(), ONE_APP_CONFIG));
     run(service.host());
     ASSERT_EQ(outcome, true);
     const nlohmann::json installation = storedData(db())["installations"][0];

@@ -16,9 +16,9 @@ nlohmann::json data = nlohmann::json::object();
 bool loaded = false;
 bool saveEachChange = true;
 // Bumped by load and unload, so the exit save of an earlier load is dropped.
-std::uint64_t generation = 0;
+std::uint64_t loadGeneration = 0;
 
-const std::string& who() {
+const std::string& settingFileLabel() {
     static const std::string text = lines::classText("SettingFile", "SettingFile");
     return text;
 }
@@ -30,7 +30,7 @@ void keepBrokenFile(engine::System& system) {
     const std::string what = "The file is not a JSON object of at most " +
                              std::to_string(engine::System::MAX_DOCUMENT_BYTES) + " bytes and " +
                              std::to_string(MAX_JSON_DEPTH) + " levels";
-    lines::operationFailed("loadFileData", who(),
+    lines::operationFailed("loadFileData", settingFileLabel(),
                            what + (!moved ? std::string(" and cannot be moved aside.")
                                           : std::string("; kept as ") + SettingFile::BROKEN_FILE_NAME + "."));
 }
@@ -42,11 +42,11 @@ void SettingFile::load(const ServicePlatform& platform) {
     data = nlohmann::json::object();
     loaded = false;
     saveEachChange = true;
-    const std::uint64_t loadedIn = ++generation;
+    const std::uint64_t loadedIn = ++loadGeneration;
     loadFileData();
     if (platform.addExitListener) {
         platform.addExitListener([loadedIn] {
-            if (loadedIn == generation) saveFileData();
+            if (loadedIn == loadGeneration) saveFileData();
         });
     }
 }
@@ -56,7 +56,7 @@ void SettingFile::unload() {
     data = nlohmann::json::object();
     loaded = false;
     saveEachChange = true;
-    ++generation;
+    ++loadGeneration;
 }
 
 void SettingFile::loadFileData() {
@@ -76,7 +76,7 @@ void SettingFile::saveFileData() {
 
 void SettingFile::setValue(const std::string& key, const nlohmann::json& value) {
     if (value.is_null()) {
-        lines::argumentCount("setValue", 2, 1, who());
+        lines::argumentCount("setValue", 2, 1, settingFileLabel());
         return;
     }
     data[key] = value;

@@ -24,9 +24,9 @@ std::optional<Binding> binding;
 bool testModeOn = false;
 bool debugPrintOn = false;
 // Bumped by load and unload, so completions of an earlier binding are dropped.
-std::uint64_t generation = 0;
+std::uint64_t bindingGeneration = 0;
 
-const std::string& who() {
+const std::string& cgiRequestLabel() {
     static const std::string text = lines::classText("PemloCGIRequest", "PemloCGIRequest");
     return text;
 }
@@ -34,13 +34,13 @@ const std::string& who() {
 // A required completion that is empty counts as not given.
 bool hasCompletion(const RequestCompletion& completion, const char* operation, int required) {
     if (completion) return true;
-    lines::argumentCount(operation, required, required - 1, who());
+    lines::argumentCount(operation, required, required - 1, cgiRequestLabel());
     return false;
 }
 
 bool isBound(const char* operation) {
     if (binding) return true;
-    lines::operationFailed(operation, who(), "The service client is not loaded.");
+    lines::operationFailed(operation, cgiRequestLabel(), "The service client is not loaded.");
     return false;
 }
 
@@ -65,9 +65,9 @@ engine::HttpResponse notConfigured() {
 // Sends GET SCHEME://HOST/PATH; an unconfigured host fails from the next frame,
 // as a request that cannot connect would.
 void sendAsync(const std::string& host, const std::string& path, RequestCompletion completion) {
-    const std::uint64_t sentIn = generation;
+    const std::uint64_t sentIn = bindingGeneration;
     RequestCompletion guarded = [sentIn, completion = std::move(completion)](const engine::HttpResponse& response) {
-        if (sentIn == generation && completion) completion(response);
+        if (sentIn == bindingGeneration && completion) completion(response);
     };
     if (host.empty()) {
         binding->platform.timers.after(0, [guarded] { guarded(notConfigured()); });
@@ -94,14 +94,14 @@ void PemloCGIRequest::load(const ServicePlatform& platform, const ServiceSetting
                             "?model=" + engine::escapeUrl(device.model) + "&locale=" + engine::escapeUrl(language)});
     testModeOn = false;
     debugPrintOn = false;
-    ++generation;
+    ++bindingGeneration;
 }
 
 void PemloCGIRequest::unload() {
     binding.reset();
     testModeOn = false;
     debugPrintOn = false;
-    ++generation;
+    ++bindingGeneration;
 }
 
 bool PemloCGIRequest::isLoaded() { return binding.has_value(); }
@@ -125,7 +125,7 @@ void PemloCGIRequest::newQIDRequest(const std::string& deviceID, const nlohmann:
                                     RequestCompletion completion) {
     if (!hasCompletion(completion, "newQIDRequest", 3)) return;
     if (appID.is_null()) {
-        lines::badArgument(2, "newQIDRequest", "any", "nil", who());
+        lines::badArgument(2, "newQIDRequest", "any", "nil", cgiRequestLabel());
         return;
     }
     if (!isBound("newQIDRequest")) return;
@@ -161,11 +161,11 @@ void PemloCGIRequest::adsRequest(const nlohmann::json& key, const std::string& l
                                  const nlohmann::json& utf8) {
     const int given = !utf8.is_null() ? 4 : completion ? 3 : 2;
     if (given < 4) {
-        lines::argumentCount("adsRequest", 4, given, who());
+        lines::argumentCount("adsRequest", 4, given, cgiRequestLabel());
         return;
     }
     if (key.is_null()) {
-        lines::badArgument(1, "adsRequest", "any", "nil", who());
+        lines::badArgument(1, "adsRequest", "any", "nil", cgiRequestLabel());
         return;
     }
     if (!isBound("adsRequest")) return;
@@ -179,7 +179,7 @@ void PemloCGIRequest::adsRequest(const nlohmann::json& key, const std::string& l
 void PemloCGIRequest::customPemloRequest(const std::string& path, const nlohmann::json& parameters,
                                          RequestCompletion completion, bool blocking) {
     if (!parameters.is_object()) {
-        lines::badArgument(2, "customPemloRequest", "table", JsonMngr::typeName(parameters), who());
+        lines::badArgument(2, "customPemloRequest", "table", JsonMngr::typeName(parameters), cgiRequestLabel());
         return;
     }
     if (!hasCompletion(completion, "customPemloRequest", 3) || !isBound("customPemloRequest")) return;

@@ -11,7 +11,6 @@ namespace {
 
 using testing::Level3Run;
 using testing::RunSetup;
-constexpr double SERVED = Level3Run::FIRST_QUESTION_MS;
 
 TEST(Game3Computer, AgainstASilentPlayerTheRobotAnswersRightThrowsAndWinsWhenThePlayersCountdownRunsOut) {
     Level3Run run("SceneAI.Game3_R");
@@ -35,7 +34,7 @@ TEST(Game3Computer, AgainstASilentPlayerTheRobotAnswersRightThrowsAndWinsWhenThe
     ASSERT_TRUE(run.tap(right));
     EXPECT_FALSE(run.exists("img_l_btn_over")) << "the robot's buttons take no touch";
 
-    const double commit = SERVED + 1000.0 * n;
+    const double commit = Level3Run::FIRST_QUESTION_MS + 1000.0 * n;
     run.until(commit - 20);
     EXPECT_EQ(run.scene().frame().matchPhase(), MatchPhase::Pause);
     run.until(commit + 20);
@@ -80,7 +79,7 @@ TEST(Game3Computer, AgainstASilentPlayerTheRobotAnswersRightThrowsAndWinsWhenThe
     ASSERT_TRUE(run.tap("img_c_restart_btn"));
     EXPECT_FALSE(finger->isVisible);
     const double restarted = run.now();
-    run.until(restarted + SERVED + 20);
+    run.until(restarted + Level3Run::FIRST_QUESTION_MS + 20);
     EXPECT_TRUE(finger->isVisible);
     EXPECT_DOUBLE_EQ(finger->y, 0.66 * H);
     EXPECT_LE(run.scene().computer()->thinkTicks(), 4);
@@ -94,7 +93,7 @@ TEST(Game3Computer, WithSixThinkTicksTheRobotPressesSixAndAHalfSecondsAfterLandi
         Level3Run run("SceneAI.Game3_L", RunSetup{.seed = seed});
         run.skipIntro();
         EXPECT_FALSE(run.isShown("img_finger"));
-        run.until(SERVED + 300);
+        run.until(Level3Run::FIRST_QUESTION_MS + 300);
         ASSERT_TRUE(run.answer(Side::Left, true));
         ASSERT_TRUE(run.waitFor([&] { return run.scene().computer()->isThinking(); }));
         if (run.scene().computer()->thinkTicks() != 6) continue;
@@ -150,7 +149,7 @@ TEST(Game3Computer, WithSixThinkTicksTheRobotPressesSixAndAHalfSecondsAfterLandi
 // otherwise.
 int playToTheSecondRobotTurn(Level3Run& run, int answerAtClock) {
     run.skipIntro();
-    run.until(SERVED + 6500);
+    run.until(Level3Run::FIRST_QUESTION_MS + 6500);
     if (!run.answer(Side::Left, true)) return 0;
     if (!run.waitFor([&] { return run.isShown("img_r_number_btn"); })) return 0;
     if (!run.waitFor([&] { return run.isShown("img_l_number_btn"); })) return 0;

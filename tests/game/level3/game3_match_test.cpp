@@ -10,7 +10,6 @@ namespace game {
 namespace {
 
 using testing::Level3Run;
-constexpr double SERVED = Level3Run::FIRST_QUESTION_MS;
 constexpr double LANDING_AFTER_TOUCH = 50 + 1000 + 2 * engine::FRAME_MS;
 
 TEST(Game3Match, ASilentHolderSeesSevenToOneThenExplodesAndTheFinishComes5200Later) {
@@ -31,18 +30,18 @@ TEST(Game3Match, ASilentHolderSeesSevenToOneThenExplodesAndTheFinishComes5200Lat
     EXPECT_DOUBLE_EQ(arrow->xScale, 1);
     EXPECT_EQ(run.scene().frame().matchPhase(), MatchPhase::Pause);
     EXPECT_TRUE(run.isShown("img_c_stop"));
-    run.until(SERVED + 400);
+    run.until(Level3Run::FIRST_QUESTION_MS + 400);
     run.screenshot("level3_live_question.png");
 
     for (int digit = 7; digit >= 1; --digit) {
-        run.until(SERVED + 1000 * (7 - digit) + 500);
+        run.until(Level3Run::FIRST_QUESTION_MS + 1000 * (7 - digit) + 500);
         EXPECT_EQ(run.countdownShown(Side::Left), std::to_string(digit));
     }
     EXPECT_EQ(run.clockShown(), "14");
-    run.until(SERVED + 6990);
+    run.until(Level3Run::FIRST_QUESTION_MS + 6990);
     EXPECT_TRUE(run.isShown("img_l_number_btn"));
-    run.until(SERVED + 7010);
-    const double ended = SERVED + 7000;
+    run.until(Level3Run::FIRST_QUESTION_MS + 7010);
+    const double ended = Level3Run::FIRST_QUESTION_MS + 7000;
     EXPECT_FALSE(run.exists("img_l_number_btn"));
     EXPECT_FALSE(run.exists("img_l_fruit"));
     EXPECT_FALSE(run.exists("img_c_arrow"));
@@ -91,7 +90,7 @@ TEST(Game3Match, ASilentHolderSeesSevenToOneThenExplodesAndTheFinishComes5200Lat
 TEST(Game3Match, ATrueAnswerThrowsWithThePosesSwappedOnTimeAndTheClockStillUntilStepTen) {
     Level3Run run("Scene.Game3");
     run.skipIntro();
-    run.until(SERVED + 500);
+    run.until(Level3Run::FIRST_QUESTION_MS + 500);
     const double touch = run.now();
     const std::string right = run.answerTag(Side::Left, true);
     const std::string rightPicture = run.picture(right);
@@ -191,7 +190,7 @@ TEST(Game3Match, ATrueAnswerThrowsWithThePosesSwappedOnTimeAndTheClockStillUntil
     EXPECT_DOUBLE_EQ(bomb->x, 0.3 * W);
     EXPECT_EQ(run.clockShown(), "20");
     const double restarted = run.now();
-    run.until(restarted + SERVED + 20);
+    run.until(restarted + Level3Run::FIRST_QUESTION_MS + 20);
     EXPECT_TRUE(run.isShown("img_l_number_btn"));
     EXPECT_DOUBLE_EQ(run.shown("img_c_arrow")->x, 0.39 * W);
     EXPECT_EQ(run.countdownShown(Side::Left), "7");
@@ -232,7 +231,7 @@ TEST(Game3Match, TheMatchClockRunsOutOnTheHolderWhateverItsCountdownShows) {
 TEST(Game3Match, PauseHoldsTheClocksWhereTheyStoodAndARestartGivesTheBombBackToTheLeft) {
     Level3Run run("Scene.Game3");
     run.skipIntro();
-    run.until(SERVED + 300);
+    run.until(Level3Run::FIRST_QUESTION_MS + 300);
     ASSERT_TRUE(run.answer(Side::Left, true));
     ASSERT_TRUE(run.waitFor([&] { return run.isShown("img_r_number_btn"); }));
     const double served = run.now();
@@ -280,15 +279,15 @@ TEST(Game3Match, PauseHoldsTheClocksWhereTheyStoodAndARestartGivesTheBombBackToT
     EXPECT_TRUE(run.exists("img_rb_time"));
 
     const double restarted = run.now();
-    run.until(restarted + SERVED - 20);
+    run.until(restarted + Level3Run::FIRST_QUESTION_MS - 20);
     EXPECT_FALSE(run.exists("img_l_number_btn"));
     EXPECT_TRUE(run.backKey());
     EXPECT_FALSE(run.exists("img_c_pause_popup"));
-    run.until(restarted + SERVED + 20);
+    run.until(restarted + Level3Run::FIRST_QUESTION_MS + 20);
     EXPECT_TRUE(run.isShown("img_l_number_btn"));
     EXPECT_EQ(run.countdownShown(Side::Left), "7");
     EXPECT_DOUBLE_EQ(run.shown("img_c_arrow")->x, 0.39 * W);
-    run.until(restarted + SERVED + 1010);
+    run.until(restarted + Level3Run::FIRST_QUESTION_MS + 1010);
     EXPECT_EQ(run.clockShown(), "19");
 
     // Leaving from the pause with the hint up leaves nothing behind.
