@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -55,17 +57,9 @@ public:
         log_ = folder / ("service-" + std::to_string(++started_) + ".log");
         std::vector<std::string> args = {settings.program, "--db", db, "--port", "0"};
         args.insert(args.end(), extra.begin(), extra.end());
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out, STDOUT_FILENO);
-            ::dup2(out, STDERR_FILENO);
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
+        const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        pid_ = fruitbears::testing::startChild(std::move(args), {.output = out});
+        if (out >= 0) ::close(out);
         const std::string ready = "listening on 127.0.0.1:";
         const auto deadline = Clock::now() + START_LIMIT;
         while (port_ == 0 && Clock::now() < deadline && running()) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
+
 namespace service::testing {
 
 namespace {
@@ -81,17 +83,9 @@ std::string PostgresCluster::newDatabase() {
 bool PostgresCluster::run(const std::string& program, std::vector<std::string> args) {
     args.insert(args.begin(), (bin_ / program).string());
     if (!user_.empty()) args.insert(args.begin(), {"runuser", "-u", user_, "--"});
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int log = ::open((folder_ / "commands.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0666);
-        ::dup2(log, STDOUT_FILENO);
-        ::dup2(log, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
+    const int log = ::open((folder_ / "commands.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    const pid_t child = fruitbears::testing::startChild(std::move(args), {.output = log});
+    if (log >= 0) ::close(log);
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

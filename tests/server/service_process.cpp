@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "engine/net/curl_http_client.h"
+#include "support/child_process.h"
 
 namespace service::testing {
 
@@ -34,20 +35,7 @@ ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit) {
     args.insert(args.begin(), FRUITBEARS_SERVICE_PROGRAM);
     args.push_back("--port");
     args.push_back("0");
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        if (fileLimit > 0) {
-            const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
-            ::setrlimit(RLIMIT_NOFILE, &limit);
-        }
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    pid_ = fruitbears::testing::startChild(std::move(args), {.output = pipeEnds[1], .fileLimit = fileLimit});
     ::close(pipeEnds[1]);
     output_ = pipeEnds[0];
     ::fcntl(output_, F_SETFL, O_NONBLOCK);
