@@ -19,7 +19,7 @@ namespace {
 // What a careful hand-written SDL program does with the same list: every
 // picture copied or, turned or mirrored, drawn as two triangles; opaque
 // pictures unblended.
-void rawReplay(SDL_Renderer* renderer, const engine::SdlTextures& textures, const engine::DrawList& list) {
+void rawReplay(SDL_Renderer* renderer, engine::SdlTextures& textures, const engine::DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     if (!list.coversTarget()) SDL_RenderClear(renderer);
     for (const engine::DrawCommand& c : list.commands()) {

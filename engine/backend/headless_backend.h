@@ -33,7 +33,7 @@ public:
     /// The picture drawn last.
     const SDL_Surface& picture() const { return *surface_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    const SdlTextures& sdlTextures() const { return *textures_; }
+    SdlTextures& sdlTextures() { return *textures_; }
 
 private:
     sdl::Init init_;

@@ -15,7 +15,7 @@ namespace engine {
 /// exactly.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, const SdlTextures& textures, DrawMode mode = DrawMode::Fast)
+    SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, DrawMode mode = DrawMode::Fast)
         : renderer_(renderer), textures_(textures), mode_(mode) {}
     DrawMode mode() const { return mode_; }
     void drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad, Color tint) override;
@@ -29,7 +29,7 @@ private:
     };
     void applyClip();
     SDL_Renderer* renderer_;
-    const SdlTextures& textures_;
+    SdlTextures& textures_;
     DrawMode mode_;
     std::vector<PixelBox> clips_;  // each already cut to the one below it
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/picture_header.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -18,12 +19,30 @@ SdlTextures::SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources
 
 SdlTextures::~SdlTextures() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(static_cast<TTF_Font*>(font));
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_) destroy(entry);
 }
 
-SDL_Texture* SdlTextures::get(std::uint32_t id) const {
+void SdlTextures::destroy(Entry& entry) {
+    if (!entry.texture) return;
+    SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
+    liveBytes_ -= std::size_t(entry.width) * std::size_t(entry.height) * 4;
+}
+
+SDL_Texture* SdlTextures::get(std::uint32_t id) {
     auto it = textures_.find(id);
-    return it == textures_.end() ? nullptr : it->second.texture;
+    if (it == textures_.end()) return nullptr;
+    Entry& entry = it->second;
+    if (!entry.texture && !entry.failed) {
+        release();  // what nothing shows any more goes before anything new is made
+        make(entry);
+    }
+    return entry.texture;
+}
+
+bool SdlTextures::isMade(std::uint32_t id) const {
+    auto it = textures_.find(id);
+    return it != textures_.end() && it->second.texture;
 }
 
 void SdlTextures::release() {
@@ -32,7 +51,7 @@ void SdlTextures::release() {
             ++it;
             continue;
         }
-        SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         it = textures_.erase(it);
     }
     // The caches forget what was freed; a picture that could not be read stays known, so it is reported once.
@@ -51,37 +70,13 @@ std::optional<Texture> SdlTextures::reuse(const Texture& cached) const {
     return t;
 }
 
-namespace {
-
-// True when no pixel of the picture lets anything show through.
-bool isOpaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;  // no alpha at all (a JPEG)
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
-        for (int x = 0; x < surface->w && opaque; ++x) {
-            Uint32 pixel = 0;
-            SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
-            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
-
-}  // namespace
-
-Texture SdlTextures::keep(SDL_Texture* texture, bool opaque) {
-    if (!texture) return {};
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+Texture SdlTextures::keep(Entry entry) {
     const std::uint32_t id = nextId_++;
     std::shared_ptr<const void> lease = std::make_shared<char>();
-    textures_[id] = {texture, lease};
-    ++created_;
-    return {id, w, h, opaque, lease};
+    entry.lease = lease;
+    const Texture made{id, entry.width, entry.height, entry.opaque, lease};
+    textures_[id] = std::move(entry);
+    return made;
 }
 
 namespace {
@@ -98,16 +93,85 @@ Texture SdlTextures::image(const std::string& path) {
     release();
     if (auto it = images_.find(path); it != images_.end())
         if (auto held = reuse(it->second)) return *held;
-    const std::string file = (resources_ / path).string();
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (!texture) log::notice("IMAGE", "cannot load '" + path + "': " + (surface ? SDL_GetError() : IMG_GetError()));
-    const bool opaque = texture && isOpaque(surface);
-    SDL_FreeSurface(surface);
-    // A missing picture is remembered too, so it is reported once.
-    const Texture made = keep(texture, opaque);
+    const std::filesystem::path file = resources_ / path;
+    std::optional<PictureHeader> header = readPictureHeader(file);
+    if (!header) {
+        // Not a PNG or JPEG (or one whose header is broken): SDL_image may
+        // still read it, once now for its size and again when it is drawn.
+        if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
+            header = PictureHeader{surface->w, surface->h, !surface->format->Amask && !SDL_HasColorKey(surface)};
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!header) {
+        log::notice("IMAGE", "cannot load '" + path + "': " + IMG_GetError());
+        return images_[path] = Texture{};  // remembered, so it is reported once
+    }
+    const Texture made =
+        keep({.path = path, .width = header->width, .height = header->height, .opaque = header->opaque});
     images_[path] = unheld(made);
     return made;
+}
+
+void SdlTextures::make(Entry& entry) {
+    SDL_Surface* surface = IMG_Load((resources_ / entry.path).string().c_str());
+    if (!surface) {
+        log::notice("IMAGE", "cannot load '" + entry.path + "': " + IMG_GetError());
+    } else if (surface->w != entry.width || surface->h != entry.height) {
+        log::notice("IMAGE", "cannot load '" + entry.path + "': its pixels are not the size its header gives");
+    } else {
+        entry.texture = upload(surface);
+        if (!entry.texture) log::notice("IMAGE", "cannot load '" + entry.path + "': " + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    entry.failed = !entry.texture;
+}
+
+SDL_Texture* SdlTextures::upload(SDL_Surface* surface) {
+    SDL_Texture* texture = nullptr;
+    const Uint32 from = surface->format->format;
+    if (SDL_ISPIXELFORMAT_INDEXED(from) || SDL_HasColorKey(surface)) {
+        // Palettes and colour keys take SDL's own conversion (small pictures, in practice).
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    } else {
+        // The surface's own format when the renderer takes it, else the
+        // renderer's first with (or without) alpha, as SDL itself would pick.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        const bool alpha = surface->format->Amask != 0;
+        Uint32 to = SDL_PIXELFORMAT_UNKNOWN;
+        for (Uint32 i = 0; i < info.num_texture_formats && to != from; ++i) {
+            const Uint32 f = info.texture_formats[i];
+            if (f == from || (to == SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_FOURCC(f) &&
+                              bool(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha))
+                to = f;
+        }
+        texture = SDL_CreateTexture(renderer_, to, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
+        if (texture && to == from) {
+            SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        } else if (texture) {
+            // A band of rows at a time: no second whole copy of the picture.
+            constexpr int BAND_ROWS = 32;
+            const int pitch = surface->w * SDL_BYTESPERPIXEL(to);
+            std::vector<Uint8> band(std::size_t(pitch) * BAND_ROWS);
+            for (int y = 0; y < surface->h && texture; y += BAND_ROWS) {
+                const int rows = std::min(BAND_ROWS, surface->h - y);
+                const SDL_Rect box{0, y, surface->w, rows};
+                const Uint8* pixels = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
+                if (SDL_ConvertPixels(surface->w, rows, from, pixels, surface->pitch, to, band.data(), pitch) != 0 ||
+                    SDL_UpdateTexture(texture, &box, band.data(), pitch) != 0) {
+                    SDL_DestroyTexture(texture);
+                    texture = nullptr;
+                }
+            }
+        }
+    }
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++created_;
+    liveBytes_ += std::size_t(surface->w) * std::size_t(surface->h) * 4;
+    peakBytes_ = std::max(peakBytes_, liveBytes_);
+    return texture;
 }
 
 FontFace SdlTextures::fontFor(const std::string& family, const std::string& text) {
@@ -142,9 +206,14 @@ Texture SdlTextures::text(const TextStyle& style, const std::string& text) {
         log::notice("TEXT", std::string("cannot set text: ") + TTF_GetError());
         return texts_[key] = Texture{};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = upload(surface);
+    Entry entry{.texture = texture, .width = surface->w, .height = surface->h, .failed = !texture};
     SDL_FreeSurface(surface);
-    const Texture made = keep(texture, false);
+    if (!texture) {
+        log::notice("TEXT", std::string("cannot set text: ") + SDL_GetError());
+        return texts_[key] = Texture{};
+    }
+    const Texture made = keep(std::move(entry));
     texts_[key] = unheld(made);
     return made;
 }

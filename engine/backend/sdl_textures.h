@@ -11,14 +11,18 @@
 #include "engine/display/canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
-/// Pictures and texts as textures of one SDL renderer. A picture is read
-/// from the resource folder once per path, a text set once per distinct
-/// font, size and words, for as long as something holds the texture: a
-/// scene's pictures go when the scene is left and nothing shows them.
+/// Pictures and texts as textures of one SDL renderer. A picture's size and
+/// opacity come from its file's header; its pixels are decoded and uploaded
+/// only the first time it is drawn, so a picture that is covered, hidden or
+/// never shown costs no texture. A picture is read once per path, a text
+/// set once per distinct font, size and words, for as long as something
+/// holds the texture: a scene's pictures go when the scene is left and
+/// nothing shows them.
 class SdlTextures : public TextureSource {
 public:
     SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources);
@@ -28,9 +32,15 @@ public:
 
     Texture image(const std::string& path) override;
     Texture text(const TextStyle& style, const std::string& text) override;
-    /// The SDL texture behind an id, or null.
-    SDL_Texture* get(std::uint32_t id) const;
+    /// The SDL texture behind an id, its picture decoded and uploaded the
+    /// first time it is asked for; null when it cannot be (reported once).
+    SDL_Texture* get(std::uint32_t id);
+    /// True when the texture behind an id has been made and not yet freed.
+    bool isMade(std::uint32_t id) const;
     int texturesCreated() const override { return created_; }
+    /// Bytes of the textures alive now, and the most there ever were (four a pixel).
+    std::size_t liveBytes() const { return liveBytes_; }
+    std::size_t peakBytes() const { return peakBytes_; }
     /// Frees the textures nothing holds any more.
     void release();
 
@@ -40,14 +50,26 @@ public:
     FontFace fontFor(const std::string& family, const std::string& text);
 
 private:
-    Texture keep(SDL_Texture* texture, bool opaque);
-    // The cached texture again, with a fresh hold on it; none when it was freed.
-    std::optional<Texture> reuse(const Texture& cached) const;
-
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const void> lease;
+        std::string path;  // the picture whose pixels are still to be read (none for a text)
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        bool failed = false;  // its pixels could not be read
     };
+
+    // Takes the entry under a new id and hands out the first hold on it.
+    Texture keep(Entry entry);
+    // The cached texture again, with a fresh hold on it; none when it was freed.
+    std::optional<Texture> reuse(const Texture& cached) const;
+    // Reads the picture's pixels into its texture.
+    void make(Entry& entry);
+    // A texture with the surface's pixels, converted a band of rows at a
+    // time where the renderer wants another format.
+    SDL_Texture* upload(SDL_Surface* surface);
+    void destroy(Entry& entry);
 
     SDL_Renderer* renderer_;
     std::filesystem::path resources_;
@@ -59,6 +81,8 @@ private:
     std::map<std::pair<std::string, int>, void*> fonts_;  // TTF_Font*
     std::uint32_t nextId_ = 1;
     int created_ = 0;
+    std::size_t liveBytes_ = 0;
+    std::size_t peakBytes_ = 0;
 };
 
 }  // namespace engine

@@ -128,6 +128,8 @@ public:
         // A still screen is shown once: the same frame again would only
         // burn the processor (and a tablet's battery).
         if (!stale_ && frame_ == shown_) return;
+        // The last screen lets go of its pictures before the new one's are made.
+        shown_.clear();
         sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
         SDL_RenderPresent(renderer_);
         std::swap(frame_, shown_);

@@ -15,12 +15,13 @@ struct Texture {
     std::uint32_t id = 0;
     int width = 0;
     int height = 0;
-    /// Every pixel is fully opaque (a JPEG, a PNG without see-through
-    /// pixels): drawn at full alpha it needs no blending and hides what lies
-    /// below it.
+    /// No pixel lets anything show through, as the file declares it (a
+    /// JPEG, a PNG without an alpha channel or a transparent colour): drawn
+    /// at full alpha it needs no blending and hides what lies below it.
     bool opaque = false;
     /// Held by everything that draws the texture: once the last holder lets
     /// go, the backend frees it (and reads it again when it is asked for).
+    /// A picture's pixels are read the first time it is drawn.
     std::shared_ptr<const void> lease;
     bool isValid() const { return id != 0; }
     bool operator==(const Texture&) const = default;

@@ -57,6 +57,8 @@ public:
     void pushClip(const Bounds& box) override;
     void popClip() override;
 
+    /// Forgets every command, and so lets go of the pictures they show.
+    void clear() { commands_.clear(); }
     /// Plays the commands onto `canvas`.
     void replay(Canvas& canvas) const;
     /// True when the first picture paints every visible pixel opaquely, so

@@ -1,29 +1,98 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/backend/headless_backend.h"
+#include "engine/display/display.h"
 
 namespace engine {
 namespace {
 
 TEST(TextureLifetimeTest, APictureStaysWhileHeldAndIsFreedOnceNothingHoldsIt) {
     HeadlessBackend backend({960, 1280}, FRUITBEARS_TEST_DATA);
-    TextureSource& source = backend.textures();
-    Texture first = source.image("pic/red.png");
+    SdlTextures& textures = backend.sdlTextures();
+    Texture first = textures.image("pic/red.png");
     ASSERT_TRUE(first.isValid());
-    const int made = source.texturesCreated();
-    Texture again = source.image("pic/red.png");
+    ASSERT_NE(textures.get(first.id), nullptr);
+    const int made = textures.texturesCreated();
+    Texture again = textures.image("pic/red.png");
     EXPECT_EQ(again.id, first.id);  // read once while it is held
-    EXPECT_EQ(source.texturesCreated(), made);
+    EXPECT_EQ(textures.texturesCreated(), made);
 
     const std::uint32_t id = first.id;
     first = again = Texture{};
-    const Texture other = source.image("pic/halves.png");  // loading frees what nothing holds
-    EXPECT_EQ(backend.sdlTextures().get(id), nullptr);
-    EXPECT_NE(backend.sdlTextures().get(other.id), nullptr);
-    const Texture back = source.image("pic/red.png");
-    EXPECT_TRUE(back.isValid());
-    EXPECT_NE(backend.sdlTextures().get(back.id), nullptr);
-    EXPECT_EQ(source.texturesCreated(), made + 2);  // read again when asked for again
+    const Texture other = textures.image("pic/halves.png");  // loading frees what nothing holds
+    EXPECT_FALSE(textures.isMade(id));
+    EXPECT_EQ(textures.get(id), nullptr);
+    EXPECT_NE(textures.get(other.id), nullptr);
+    const Texture back = textures.image("pic/red.png");
+    EXPECT_NE(textures.get(back.id), nullptr);
+    EXPECT_EQ(textures.texturesCreated(), made + 2);  // read again when asked for again
+}
+
+// Only what is drawn is decoded: a picture a full-screen opaque one covers,
+// a hidden one or one never shown costs no texture.
+TEST(TextureLifetimeTest, APictureIsMadeTheFirstTimeItIsDrawn) {
+    HeadlessBackend backend({40, 20}, FRUITBEARS_TEST_DATA);
+    SdlTextures& textures = backend.sdlTextures();
+    Display display(textures, {40, 20});
+    auto overlay = Group::create();
+    auto covered = display.newImage(nullptr, "pic/halves.png");
+    auto cover = display.newImage(nullptr, "pic/red.png");  // opaque, as big as the screen
+    auto hidden = display.newImage(nullptr, "pic/button.png");
+    hidden->isVisible = false;
+    for (const ImagePtr& image : {covered, cover, hidden}) image->x = image->y = 0;
+    cover->anchorX = cover->anchorY = covered->anchorX = covered->anchorY = 0;
+    EXPECT_DOUBLE_EQ(covered->width(), 40);  // the size is known before any pixel is read
+    EXPECT_EQ(textures.texturesCreated(), 0);
+
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 1);
+    EXPECT_EQ(textures.liveBytes(), 40u * 20 * 4);
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 1);
+
+    cover->isVisible = false;
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 2);
+}
+
+// A picture in a format the renderer does not take as it is (RGB, three
+// bytes a pixel) is converted a band of rows at a time: every row lands.
+TEST(TextureLifetimeTest, ConvertedPicturesKeepEveryRow) {
+    const std::filesystem::path folder = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "rgb_pictures";
+    std::filesystem::create_directories(folder);
+    constexpr int W = 7, H = 75;  // more rows than a band, and not a multiple of it
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, W, H, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(rgb, nullptr);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Uint8* p = static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            p[0] = Uint8(y * 3), p[1] = Uint8(x * 30), p[2] = Uint8(255 - y);
+        }
+    ASSERT_EQ(IMG_SavePNG(rgb, (folder / "rows.png").string().c_str()), 0);
+
+    HeadlessBackend backend({W, H}, folder.string());
+    Display display(backend.textures(), {W, H});
+    auto overlay = Group::create();
+    auto image = display.newImage(nullptr, "rows.png");
+    image->anchorX = image->anchorY = 0;
+    image->x = image->y = 0;
+    backend.draw(display, *overlay);
+    const SDL_Surface& drawn = backend.picture();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const Uint8* want = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, static_cast<const Uint8*>(drawn.pixels) + y * drawn.pitch + x * 4, 4);
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(pixel, drawn.format, &r, &g, &b);
+            ASSERT_EQ(r, want[0]) << x << "," << y;
+            ASSERT_EQ(g, want[1]) << x << "," << y;
+            ASSERT_EQ(b, want[2]) << x << "," << y;
+        }
+    SDL_FreeSurface(rgb);
 }
 
 }  // namespace

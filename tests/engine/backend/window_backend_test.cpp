@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/backend.h"
+#include "engine/backend/sdl_textures.h"
 #include "test_app.h"
 
 namespace engine {
@@ -74,6 +75,25 @@ TEST_F(WindowBackendTest, ClosingTheWindowEndsEvenAKioskRun) {
     SDL_PushEvent(&quit);
     app.step();
     EXPECT_TRUE(app.exitRequested());
+}
+
+// A new screen's pictures are made only once the last screen has let go of
+// its own: two screens' pictures are never alive at once.
+TEST_F(WindowBackendTest, TheLastScreensPicturesGoBeforeTheNextOnesAreMade) {
+    auto backend = makeWindowBackend({"test", {960, 1280}}, FRUITBEARS_TEST_DATA);
+    ASSERT_TRUE(backend);
+    auto& textures = dynamic_cast<SdlTextures&>(backend->textures());
+    auto overlay = Group::create();
+    {
+        Display first(textures, {960, 1280});
+        first.newImage(nullptr, "pic/red.png");
+        backend->present(first, *overlay);
+    }
+    Display second(textures, {960, 1280});
+    second.newImage(nullptr, "pic/halves.png");
+    backend->present(second, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 2);
+    EXPECT_EQ(textures.peakBytes(), 40u * 20 * 4);
 }
 
 }  // namespace

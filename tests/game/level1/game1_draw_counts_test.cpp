@@ -46,12 +46,15 @@ TEST(Game1DrawCountsTest, TheBusiestSecondDrawsOneScreenOfBackgroundAndMakesNoTe
             run.app->touch(engine::TouchPhase::Began, finger++, s.position());
     }
 
+    // Pictures are made the first time they are drawn: once this frame is, no busy frame makes more.
+    run.backend->draw(run.app->display(), run.app->overlay());
     const int texturesBefore = run.app->display().textures().texturesCreated();
     for (int frame = 0; frame < 60; ++frame) {
         const double t = frame / 60.0;
         run.app->touch(engine::TouchPhase::Moved, 1, {300 + 200 * std::sin(t * 6.28), 500 + 150 * t});
         run.app->touch(engine::TouchPhase::Moved, 2, {660 - 200 * std::sin(t * 6.28), 500 + 150 * t});
         run.app->runFrame();
+        run.backend->draw(run.app->display(), run.app->overlay());
 
         const engine::DrawList fast = recordFrame(*run.app, engine::DrawMode::Fast);
         const engine::DrawList reference = recordFrame(*run.app, engine::DrawMode::Reference);

@@ -1,0 +1,81 @@
+#include "engine/backend/picture_header.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+
+// Big-endian numbers of `n` bytes; false at the end of the file.
+bool readNumber(std::istream& in, int n, std::uint32_t& value) {
+    value = 0;
+    for (int i = 0; i < n; ++i) {
+        const int byte = in.get();
+        if (byte == EOF) return false;
+        value = (value << 8) | std::uint32_t(byte);
+    }
+    return true;
+}
+
+std::optional<PictureHeader> sized(std::uint32_t width, std::uint32_t height, bool opaque) {
+    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return std::nullopt;
+    return PictureHeader{int(width), int(height), opaque};
+}
+
+// After the signature: IHDR first, then the chunks up to the pixels, where
+// a transparent colour (tRNS) would have to stand.
+std::optional<PictureHeader> readPng(std::istream& in) {
+    std::uint32_t length = 0, type = 0, width = 0, height = 0;
+    if (!readNumber(in, 4, length) || !readNumber(in, 4, type) || type != 0x49484452 /* IHDR */ || length < 13 ||
+        !readNumber(in, 4, width) || !readNumber(in, 4, height))
+        return std::nullopt;
+    in.get();  // bit depth
+    const int colourType = in.get();
+    // Grey (0), RGB (2) and palette (3) pictures have no alpha channel.
+    bool opaque = colourType == 0 || colourType == 2 || colourType == 3;
+    in.seekg(std::streamoff(length) - 10 + 4, std::ios::cur);  // the rest of IHDR and its checksum
+    while (opaque && readNumber(in, 4, length) && readNumber(in, 4, type)) {
+        if (type == 0x49444154 /* IDAT */ || type == 0x49454E44 /* IEND */) break;
+        if (type == 0x74524E53 /* tRNS */) opaque = false;
+        in.seekg(std::streamoff(length) + 4, std::ios::cur);
+    }
+    return sized(width, height, opaque);
+}
+
+// After the start marker: segments up to the frame header (SOFn), which
+// holds the height and the width.
+std::optional<PictureHeader> readJpeg(std::istream& in) {
+    for (;;) {
+        int marker = in.get();
+        if (marker != 0xFF) return std::nullopt;
+        while (marker == 0xFF) marker = in.get();  // fill bytes
+        if (marker == EOF) return std::nullopt;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // markers without a segment
+        std::uint32_t length = 0;
+        if (!readNumber(in, 2, length) || length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            std::uint32_t height = 0, width = 0;
+            in.get();  // sample precision
+            if (!readNumber(in, 2, height) || !readNumber(in, 2, width)) return std::nullopt;
+            return sized(width, height, true);
+        }
+        in.seekg(std::streamoff(length) - 2, std::ios::cur);
+    }
+}
+
+}  // namespace
+
+std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 8> start{};
+    if (!in.read(reinterpret_cast<char*>(start.data()), 2)) return std::nullopt;
+    if (start[0] == 0xFF && start[1] == 0xD8) return readJpeg(in);
+    constexpr std::array<unsigned char, 8> PNG = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!in.read(reinterpret_cast<char*>(start.data()) + 2, 6) || start != PNG) return std::nullopt;
+    return readPng(in);
+}
+
+}  // namespace engine
