@@ -6,9 +6,11 @@
 
 namespace engine {
 
-/// HttpClient over libcurl's multi interface: every transfer advances inside
-/// poll(), no thread is started. Destroying the client cancels whatever is
-/// still outstanding; it must not be destroyed from inside its own completion.
+/// HttpClient over libcurl's multi interface: every transfer starts and
+/// advances inside poll() (or awaitOutstanding()), no thread is started, and
+/// libcurl is only loaded by the first transfer. Destroying the client
+/// cancels whatever is still outstanding; it must not be destroyed from
+/// inside its own completion.
 class CurlHttpClient final : public HttpClient {
 public:
     CurlHttpClient();
@@ -22,7 +24,7 @@ public:
     void poll() override;
     void awaitOutstanding() override;
 
-    /// How many asynchronous requests are started and not yet delivered or
+    /// How many asynchronous requests are made and not yet delivered or
     /// cancelled.
     std::size_t outstanding() const;
 

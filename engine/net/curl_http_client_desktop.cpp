@@ -1,30 +1,32 @@
-#include <curl/curl.h>
-
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/net/curl_http_client.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/finished_requests.h"
 
 namespace engine {
 
 namespace {
 
-void ensureCurlInitialised() {
-    static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)once;
-}
-
 // A zero timeout means "none" to libcurl, which must never happen here.
 long positiveOr(long value, long fallback) { return value > 0 ? value : fallback; }
+
+HttpResponse failedCurlExchange(std::string message) {
+    HttpResponse response;
+    response.isError = true;
+    response.errorMessage = std::move(message);
+    return response;
+}
 
 }  // namespace
 
 // One easy handle with its body and error text; the buffers live as long as
 // the handle, since libcurl writes into them until the transfer ends.
 struct CurlExchange {
-    CURL* easy = curl_easy_init();
+    const CurlLibrary& curl;
+    CURL* easy = curl.easyInit();
     std::string body;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
@@ -41,36 +43,36 @@ struct CurlExchange {
         return bytes;
     }
 
-    CurlExchange() = default;
+    explicit CurlExchange(const CurlLibrary& library) : curl(library) {}
     CurlExchange(const CurlExchange&) = delete;
     CurlExchange& operator=(const CurlExchange&) = delete;
     ~CurlExchange() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl.easyCleanup(easy);
     }
 
     CURLcode configure(const std::string& url, const HttpOptions& options) {
         if (!easy) return CURLE_FAILED_INIT;
         const HttpOptions defaults;
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.easySetopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, appendToBody);
+        curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
         // An announced length beyond the cap fails before the body comes.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_ANSWER_BYTES));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "fruitbears");
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         positiveOr(options.connectTimeoutMs, defaults.connectTimeoutMs));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, positiveOr(options.totalTimeoutMs, defaults.totalTimeoutMs));
-        return curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_ANSWER_BYTES));
+        curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easySetopt(easy, CURLOPT_USERAGENT, "fruitbears");
+        curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                        positiveOr(options.connectTimeoutMs, defaults.connectTimeoutMs));
+        curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, positiveOr(options.totalTimeoutMs, defaults.totalTimeoutMs));
+        return curl.easySetopt(easy, CURLOPT_URL, url.c_str());
     }
 
     HttpResponse outcome(CURLcode result) {
         HttpResponse response;
-        if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+        if (easy) curl.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
             body.clear();
             return answerTooLarge(response.status);
@@ -79,73 +81,105 @@ struct CurlExchange {
             response.body = std::move(body);
         } else {
             response.isError = true;
-            response.errorMessage = errorText[0] ? errorText : curl_easy_strerror(result);
+            response.errorMessage = errorText[0] ? errorText : curl.easyStrerror(result);
         }
         return response;
     }
 };
 
 struct CurlHttpClient::Impl {
+    // A request waits as asked (url and options) until the next poll()
+    // starts it; from then on its exchange carries it.
     struct Transfer {
-        CurlExchange exchange;
+        std::string url;
+        HttpOptions options;
         HttpCompletion done;
+        std::unique_ptr<CurlExchange> exchange;
         bool inMulti = false;
         std::optional<HttpResponse> outcome;  // set once finished, delivered by poll()
     };
 
-    CURLM* multi = curl_multi_init();
+    const CurlLibrary* curl = nullptr;
+    CURLM* multi = nullptr;
     std::uint64_t lastId = 0;
     // Ordered by id, so finished requests are delivered in the order they were made.
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
 
+    // The library and the multi handle come with the first request started,
+    // not with the client: a run makes its client before its first frame.
+    bool ready() {
+        if (!curl) curl = curlLibrary();
+        if (curl && !multi) multi = curl->multiInit();
+        return multi != nullptr;
+    }
+
     void detach(Transfer& transfer) {
-        if (transfer.inMulti) curl_multi_remove_handle(multi, transfer.exchange.easy);
+        if (transfer.inMulti) curl->multiRemoveHandle(multi, transfer.exchange->easy);
         transfer.inMulti = false;
     }
 
+    void start(Transfer& transfer) {
+        if (!ready()) {
+            transfer.outcome = failedCurlExchange(curl ? "cannot start a transfer" : curlLibraryError());
+            return;
+        }
+        transfer.exchange = std::make_unique<CurlExchange>(*curl);
+        CURLcode setup = transfer.exchange->configure(transfer.url, transfer.options);
+        if (setup == CURLE_OK) {
+            curl->easySetopt(transfer.exchange->easy, CURLOPT_PRIVATE, &transfer);
+            transfer.inMulti = curl->multiAddHandle(multi, transfer.exchange->easy) == CURLM_OK;
+            if (!transfer.inMulti) setup = CURLE_FAILED_INIT;
+        }
+        // A request that cannot even start still reports through poll(), like any other.
+        if (setup != CURLE_OK) transfer.outcome = transfer.exchange->outcome(setup);
+    }
+
+    void startWaiting() {
+        for (auto& [id, transfer] : transfers)
+            if (!transfer->exchange && !transfer->outcome) start(*transfer);
+    }
+
     void collectFinished() {
+        startWaiting();
+        if (!multi) return;
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl->multiPerform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             const CURLcode result = message->data.result;
             detach(*transfer);
-            transfer->outcome = transfer->exchange.outcome(result);
+            transfer->outcome = transfer->exchange->outcome(result);
         }
     }
 };
 
-CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) { ensureCurlInitialised(); }
+CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
 
 CurlHttpClient::~CurlHttpClient() {
     for (auto& [id, transfer] : impl_->transfers) impl_->detach(*transfer);
     impl_->transfers.clear();
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) impl_->curl->multiCleanup(impl_->multi);
 }
 
 HttpRequestId CurlHttpClient::get(const std::string& url, HttpCompletion done, HttpOptions options) {
     auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->url = url;
+    transfer->options = options;
     transfer->done = std::move(done);
-    CURLcode setup = transfer->exchange.configure(url, options);
-    if (setup == CURLE_OK) {
-        curl_easy_setopt(transfer->exchange.easy, CURLOPT_PRIVATE, transfer.get());
-        transfer->inMulti = curl_multi_add_handle(impl_->multi, transfer->exchange.easy) == CURLM_OK;
-        if (!transfer->inMulti) setup = CURLE_FAILED_INIT;
-    }
-    // A request that cannot even start still reports through poll(), like any other.
-    if (setup != CURLE_OK) transfer->outcome = transfer->exchange.outcome(setup);
     const HttpRequestId id{++impl_->lastId};
     impl_->transfers.emplace(id.value, std::move(transfer));
     return id;
 }
 
 HttpResponse CurlHttpClient::getBlocking(const std::string& url, HttpOptions options) {
-    CurlExchange exchange;
+    const CurlLibrary* curl = curlLibrary();
+    if (!curl) return failedCurlExchange(curlLibraryError());
+    CurlExchange exchange(*curl);
     CURLcode result = exchange.configure(url, options);
-    if (result == CURLE_OK) result = curl_easy_perform(exchange.easy);
+    if (result == CURLE_OK) result = curl->easyPerform(exchange.easy);
     return exchange.outcome(result);
 }
 
@@ -170,7 +204,7 @@ void CurlHttpClient::awaitOutstanding() {
         bool waiting = false;
         for (const auto& [id, transfer] : impl_->transfers) waiting = waiting || !transfer->outcome;
         if (!waiting) return;
-        curl_multi_poll(impl_->multi, nullptr, 0, POLL_MS, nullptr);
+        impl_->curl->multiPoll(impl_->multi, nullptr, 0, POLL_MS, nullptr);
     }
 }
 

@@ -1,0 +1,53 @@
+// What a window run does before its first frame is shown, on SDL's dummy
+// video driver (a real window loop, nothing on screen).
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "net/local_http_server.h"
+#include "test_app.h"
+
+namespace engine {
+namespace {
+
+bool libcurlLoaded() { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+[[noreturn]] void failFirstFrame(const char* why) {
+    std::fputs(why, stderr);
+    std::exit(1);
+}
+
+// A request the game makes while it starts (the service's launch count does)
+// goes out only after the first frame: libcurl and the libraries it brings
+// are not even loaded for that frame.
+[[noreturn]] void requestMadeBeforeTheFirstFrame() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    RunOptions options;
+    options.mute = true;
+    options.seed = 1;
+    options.system.documentsFolder = testing::freshDocumentsFolder();
+    App app(testing::testConfig(), options);
+    if (!app.canRun()) failFirstFrame("no window on the dummy driver");
+    std::optional<HttpResponse> answer;
+    app.http().get("http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/",
+                   [&](const HttpResponse& r) { answer = r; });
+    app.step();  // the first frame, shown
+    if (libcurlLoaded()) failFirstFrame("libcurl was loaded for the first frame");
+    app.http().awaitOutstanding();
+    if (!libcurlLoaded()) failFirstFrame("libcurl was not loaded by the request");
+    app.runFrame();
+    if (!answer || !answer->isError) failFirstFrame("the request to a closed port did not fail");
+    std::exit(0);
+}
+
+TEST(FirstFrameTest, TheNetworkStartsOnlyAfterTheFirstFrameIsShown) {
+    // Run in a fresh process, where no other test has loaded libcurl yet.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(requestMadeBeforeTheFirstFrame(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace engine
