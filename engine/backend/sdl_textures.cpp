@@ -34,7 +34,12 @@ SDL_Texture* SdlTextures::get(std::uint32_t id) {
     if (it == textures_.end()) return nullptr;
     Entry& entry = it->second;
     if (!entry.texture && !entry.failed) {
-        release();  // what nothing shows any more goes before anything new is made
+        // What nothing shows any more goes before anything new is made. The
+        // GL renderer lets go of a freed texture only once it draws with
+        // another, so what this frame has queued is drawn first: else the
+        // last screen's pictures would stay alive beside the new ones.
+        SDL_RenderFlush(renderer_);
+        release();
         make(entry);
     }
     return entry.texture;
