@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
-bool libcurlLoaded() { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+bool loaded(const char* soname) { return dlopen(soname, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+bool libcurlLoaded() { return loaded("libcurl.so.4"); }
+bool sdlMixerLoaded() { return loaded("libSDL2_mixer-2.0.so.0"); }
 
 [[noreturn]] void failFirstFrame(const char* why) {
     std::fputs(why, stderr);
@@ -21,12 +23,13 @@ bool libcurlLoaded() { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != 
 }
 
 // A request the game makes while it starts (the service's launch count does)
-// goes out only after the first frame: libcurl and the libraries it brings
-// are not even loaded for that frame.
+// goes out only after the first frame, and the sound device opens after it:
+// neither libcurl nor SDL_mixer (nor the libraries they bring) is even loaded
+// for that frame.
 [[noreturn]] void requestMadeBeforeTheFirstFrame() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     RunOptions options;
-    options.mute = true;
     options.seed = 1;
     options.system.documentsFolder = testing::freshDocumentsFolder();
     App app(testing::testConfig(), options);
@@ -34,8 +37,10 @@ bool libcurlLoaded() { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != 
     std::optional<HttpResponse> answer;
     app.http().get("http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/",
                    [&](const HttpResponse& r) { answer = r; });
-    app.step();  // the first frame, shown
+    if (libcurlLoaded() || sdlMixerLoaded()) failFirstFrame("libcurl or SDL_mixer was loaded at start");
+    app.step();  // the first frame, shown, and then the sound device opened
     if (libcurlLoaded()) failFirstFrame("libcurl was loaded for the first frame");
+    if (!sdlMixerLoaded()) failFirstFrame("SDL_mixer was not loaded for the sound device");
     app.http().awaitOutstanding();
     if (!libcurlLoaded()) failFirstFrame("libcurl was not loaded by the request");
     app.runFrame();
