@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/freed_memory.h"
 #include "engine/backend/picture_header.h"
 #include "engine/core/log.h"
 
@@ -26,7 +27,9 @@ void SdlTextures::destroy(Entry& entry) {
     if (!entry.texture) return;
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
-    liveBytes_ -= std::size_t(entry.width) * std::size_t(entry.height) * 4;
+    const std::size_t bytes = std::size_t(entry.width) * std::size_t(entry.height) * 4;
+    liveBytes_ -= bytes;
+    untrimmedBytes_ += bytes;
 }
 
 SDL_Texture* SdlTextures::get(std::uint32_t id) {
@@ -58,6 +61,12 @@ void SdlTextures::release() {
         }
         destroy(it->second);
         it = textures_.erase(it);
+    }
+    // Once a screen's worth of pictures is gone, its pages go back to the
+    // system, rather than stay beside the next screen's.
+    if (untrimmedBytes_ >= TRIM_BYTES) {
+        returnFreedMemory();
+        untrimmedBytes_ = 0;
     }
     // The caches forget what was freed; a picture that could not be read stays known, so it is reported once.
     const auto freed = [this](const Texture& t) { return t.isValid() && !textures_.count(t.id); };

@@ -83,6 +83,9 @@ private:
     int created_ = 0;
     std::size_t liveBytes_ = 0;
     std::size_t peakBytes_ = 0;
+    // Freed since the memory was last handed back; a megabyte makes it worth it.
+    static constexpr std::size_t TRIM_BYTES = 1 << 20;
+    std::size_t untrimmedBytes_ = 0;
 };
 
 }  // namespace engine
