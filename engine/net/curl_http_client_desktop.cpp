@@ -61,8 +61,11 @@ struct CurlExchange {
         curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl.easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A libcurl too old to take the protocol limits could follow a
+        // redirect to a local file: no request goes out without them.
+        if (curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
+            curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
+            return CURLE_UNKNOWN_OPTION;
         curl.easySetopt(easy, CURLOPT_USERAGENT, "fruitbears");
         curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                         positiveOr(options.connectTimeoutMs, defaults.connectTimeoutMs));
