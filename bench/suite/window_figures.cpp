@@ -132,9 +132,11 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     }
     backend.reset();
 
-    // The info screen stands still: three seconds of the window loop on it.
-    auto app = makeGameApp(true, nullptr, 180);
+    // The info screen stands still: three seconds of the window loop on it,
+    // once it has settled (its first frames drawn, the sound device opened).
+    auto app = makeGameApp(true, nullptr, 60 + 180);
     app->scenes().gotoScene("Scene.Info");
+    for (int pass = 0; pass < 60; ++pass) app->backend().waitMs(app->step());
     const double cpuBefore = cpuMs();
     const double wall = timeMs([&] { app->run(); });
     out.push_back({"still_screen_cpu", 100 * (cpuMs() - cpuBefore) / wall, {}, "% core", ""});
