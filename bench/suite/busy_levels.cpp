@@ -36,6 +36,8 @@ std::unique_ptr<BusyLevel> makeBusyLevel(int level) {
     if (level != 1) {
         app.scenes().gotoScene(level == 2 ? "Scene.Game2" : "Scene.Game3");
         app.advance(4000);  // past the intro: the question is up
+        busy->backend->draw(app.display(),
+                            app.overlay());  // pictures are read when first drawn, not in the timed frames
         return busy;
     }
     app.scenes().gotoScene("Scene.Game1");
@@ -54,6 +56,7 @@ std::unique_ptr<BusyLevel> makeBusyLevel(int level) {
         app.touch(engine::TouchPhase::Moved, 1, {300 + 200 * std::sin(t * 6.28), 500 + 150 * t});
         app.touch(engine::TouchPhase::Moved, 2, {660 - 200 * std::sin(t * 6.28), 500 + 150 * t});
     };
+    busy->backend->draw(app.display(), app.overlay());
     return busy;
 }
 

@@ -40,7 +40,7 @@ void rawReplay(SDL_Renderer* renderer, engine::SdlTextures& textures, const engi
         } else {
             SDL_Texture* t = textures.get(c.texture.id);
             const Uint8 alpha = Uint8(c.tint.a * 255);
-            SDL_SetTextureBlendMode(t, c.texture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(t, c.texture.isOpaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(t, Uint8(c.tint.r * 255), Uint8(c.tint.g * 255), Uint8(c.tint.b * 255));
             SDL_SetTextureAlphaMod(t, alpha);
             const SDL_Rect src{int(c.src.xMin), int(c.src.yMin), int(c.src.xMax - c.src.xMin),

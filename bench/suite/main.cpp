@@ -13,6 +13,7 @@
 #include "busy_levels.h"
 #include "draw_figures.h"
 #include "figure.h"
+#include "game/config.h"
 #include "process.h"
 #include "window_figures.h"
 
@@ -70,15 +71,34 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
             loveMb.push_back(love.peakMemoryMb);
         }
     }
-    std::vector<double> tourMb, rawMb;
+    // LÖVE drawing one small picture: what any drawing costs under Mesa's
+    // software GL (its shader compiler's pages) beside the empty program.
+    const std::string pictureDir = scratch + "/love_picture";
+    if (paths.count("--love")) {
+        std::filesystem::create_directories(pictureDir);
+        std::filesystem::copy_file(std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png",
+                                   pictureDir + "/sprite.png", std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(pictureDir + "/conf.lua")
+            << "function love.conf(t) t.window.width = " << width << " t.window.height = " << height << " end\n";
+        std::ofstream(pictureDir + "/main.lua")
+            << "local img, shown = nil, 0\n"
+               "function love.load() img = love.graphics.newImage('sprite.png') end\n"
+               "function love.draw() love.graphics.draw(img, 10, 10) shown = shown + 1 end\n"
+               "function love.update() if shown >= 3 then love.event.quit() end end\n";
+    }
+    std::vector<double> tourMb, rawMb, lovePictureMb;
     for (int round = 0; round < rounds; ++round) {
         tourMb.push_back(bench::runChild({paths.at("--self"), "--tour"}).peakMemoryMb);
         rawMb.push_back(raw().peakMemoryMb);
+        if (paths.count("--love"))
+            lovePictureMb.push_back(bench::runChild({paths.at("--love"), pictureDir}).peakMemoryMb);
     }
     const double coldStart = bench::median(oursMs), memory = bench::median(tourMb);
     if (!loveMs.empty()) {
         out.push_back({"cold_start", coldStart, bench::median(loveMs), "ms", "empty LÖVE program"});
         out.push_back({"peak_memory_window", memory, bench::median(loveMb), "MB", "empty LÖVE program"});
+        out.push_back({"peak_memory_window_vs_love_picture", memory, bench::median(lovePictureMb), "MB",
+                       "LÖVE drawing one picture"});
     }
     out.push_back({loveMs.empty() ? "cold_start" : "cold_start_vs_raw_sdl", coldStart, bench::median(rawMs), "ms",
                    "raw SDL program"});

@@ -22,7 +22,7 @@ void SdlCanvas::drawTexture(const Texture& texture, const Bounds& src, const std
     const bool fast = mode_ == DrawMode::Fast;
     // Blending an opaque picture at full alpha changes nothing but the time
     // it takes (ten times as long in software).
-    SDL_SetTextureBlendMode(t, fast && texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, fast && texture.isOpaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (fast && isUpright(quad)) {
         SDL_SetTextureColorMod(t, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(t, c.a);

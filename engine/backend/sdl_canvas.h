@@ -18,6 +18,7 @@ public:
     SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, DrawMode mode = DrawMode::Fast)
         : renderer_(renderer), textures_(textures), mode_(mode) {}
     DrawMode mode() const { return mode_; }
+    SdlTextures& textures() { return textures_; }
     void drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad, Color tint) override;
     void fillTriangles(const std::vector<Point>& points, Color color) override;
     void pushClip(const Bounds& box) override;

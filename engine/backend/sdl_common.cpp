@@ -36,6 +36,7 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
     }
+    canvas.textures().prepare(frame);
     frame.replay(canvas);
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "engine/backend/freed_memory.h"
@@ -74,6 +75,20 @@ void SdlTextures::release() {
     std::erase_if(texts_, [&](const auto& cached) { return freed(cached.second); });
 }
 
+void SdlTextures::prepare(const DrawList& frame) {
+    std::set<std::uint32_t> shown;
+    std::size_t incoming = 0;
+    for (const DrawCommand& c : frame.commands()) {
+        if (c.kind != DrawCommand::Kind::Texture || !shown.insert(c.texture.id).second) continue;
+        auto it = textures_.find(c.texture.id);
+        if (it != textures_.end() && !it->second.texture && !it->second.failed)
+            incoming += std::size_t(c.texture.width) * std::size_t(c.texture.height) * 4;
+    }
+    if (incoming < NEW_SCREEN_BYTES) return;
+    for (auto& [id, entry] : textures_)
+        if (!entry.path.empty() && !shown.count(id)) destroy(entry);
+}
+
 std::optional<Texture> SdlTextures::reuse(const Texture& cached) const {
     if (!cached.isValid()) return cached;
     auto it = textures_.find(cached.id);
@@ -86,7 +101,7 @@ std::optional<Texture> SdlTextures::reuse(const Texture& cached) const {
 
 Texture SdlTextures::keep(Entry entry) {
     const std::uint32_t id = nextId_++;
-    std::shared_ptr<const void> lease = std::make_shared<char>();
+    auto lease = std::make_shared<TextureState>();
     entry.lease = lease;
     const Texture made{id, entry.width, entry.height, entry.opaque, lease};
     textures_[id] = std::move(entry);
@@ -127,6 +142,27 @@ Texture SdlTextures::image(const std::string& path) {
     return made;
 }
 
+namespace {
+
+// True when the picture has an alpha channel and no pixel uses it.
+bool isOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return false;  // see-through by a palette or a colour key, as its file says
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
+        for (int x = 0; x < surface->w && opaque; ++x) {
+            Uint32 pixel = 0;
+            SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+            opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
+
 void SdlTextures::make(Entry& entry) {
     SDL_Surface* surface = IMG_Load((resources_ / entry.path).string().c_str());
     if (!surface) {
@@ -136,6 +172,8 @@ void SdlTextures::make(Entry& entry) {
     } else {
         entry.texture = upload(surface);
         if (!entry.texture) log::notice("IMAGE", "cannot load '" + entry.path + "': " + SDL_GetError());
+        if (auto state = entry.lease.lock(); state && !entry.opaque && !state->opaque && isOpaque(surface))
+            state->opaque = true;
     }
     SDL_FreeSurface(surface);
     entry.failed = !entry.texture;

@@ -9,6 +9,7 @@
 
 #include "engine/backend/font_lookup.h"
 #include "engine/display/canvas.h"
+#include "engine/display/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -43,6 +44,11 @@ public:
     std::size_t peakBytes() const { return peakBytes_; }
     /// Frees the textures nothing holds any more.
     void release();
+    /// Called before `frame` is drawn. When it brings a new screen (a
+    /// megabyte or more of pictures not made yet), the pictures it does not
+    /// show give back their pixels first (the pictures of scenes left
+    /// behind); they are read again if drawn again.
+    void prepare(const DrawList& frame);
 
     /// The face `family` resolves to on this system (or the font file it
     /// names), or, when that face lacks some glyph of `text`, the face the
@@ -52,8 +58,8 @@ public:
 private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        std::weak_ptr<const void> lease;
-        std::string path;  // the picture whose pixels are still to be read (none for a text)
+        std::weak_ptr<TextureState> lease;
+        std::string path;  // the picture file, read again when its pixels were given back (none for a text)
         int width = 0;
         int height = 0;
         bool opaque = false;
@@ -85,6 +91,7 @@ private:
     std::size_t peakBytes_ = 0;
     // Freed since the memory was last handed back; a megabyte makes it worth it.
     static constexpr std::size_t TRIM_BYTES = 1 << 20;
+    static constexpr std::size_t NEW_SCREEN_BYTES = 1 << 20;
     std::size_t untrimmedBytes_ = 0;
 };
 

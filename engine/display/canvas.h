@@ -10,19 +10,29 @@
 
 namespace engine {
 
+/// What the backend learns of a texture once its pixels are read, shared by
+/// every copy of the texture.
+struct TextureState {
+    /// Every pixel turned out fully opaque (a PNG with an alpha channel it
+    /// does not use).
+    bool opaque = false;
+};
+
 /// A picture the backend has loaded. An invalid texture (id 0) draws nothing.
 struct Texture {
     std::uint32_t id = 0;
     int width = 0;
     int height = 0;
     /// No pixel lets anything show through, as the file declares it (a
-    /// JPEG, a PNG without an alpha channel or a transparent colour): drawn
-    /// at full alpha it needs no blending and hides what lies below it.
+    /// JPEG, a PNG without an alpha channel or a transparent colour).
     bool opaque = false;
     /// Held by everything that draws the texture: once the last holder lets
     /// go, the backend frees it (and reads it again when it is asked for).
     /// A picture's pixels are read the first time it is drawn.
-    std::shared_ptr<const void> lease;
+    std::shared_ptr<TextureState> lease;
+    /// Drawn at full alpha it needs no blending and hides what lies below it:
+    /// opaque by its file, or found so when its pixels were read.
+    bool isOpaque() const { return opaque || (lease && lease->opaque); }
     bool isValid() const { return id != 0; }
     bool operator==(const Texture&) const = default;
 };

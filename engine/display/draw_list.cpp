@@ -83,7 +83,7 @@ void DrawList::pushClip(const Bounds& box) { commands_.push_back({.kind = DrawCo
 void DrawList::popClip() { commands_.push_back({.kind = DrawCommand::Kind::PopClip}); }
 
 bool DrawList::hidesTarget(const DrawCommand& c) const {
-    if (c.kind != DrawCommand::Kind::Texture || !c.texture.opaque || c.tint.a < 1 || !isAxisAligned(c.quad))
+    if (c.kind != DrawCommand::Kind::Texture || !c.texture.isOpaque() || c.tint.a < 1 || !isAxisAligned(c.quad))
         return false;
     const Bounds b = boundsOfQuad(c.quad);
     return b.xMin <= visible_.xMin && b.yMin <= visible_.yMin && b.xMax >= visible_.xMax && b.yMax >= visible_.yMax;

@@ -58,6 +58,72 @@ TEST(TextureLifetimeTest, APictureIsMadeTheFirstTimeItIsDrawn) {
     EXPECT_EQ(textures.texturesCreated(), 2);
 }
 
+// A frame that brings a new screen (a megabyte of new pictures or more)
+// takes the pixels of the pictures it does not show, though something
+// still holds them (a scene left behind keeps its pictures); smaller news
+// takes nothing, and a picture given back is read again when shown again.
+TEST(TextureLifetimeTest, ANewScreenTakesThePixelsOfPicturesItDoesNotShow) {
+    const std::filesystem::path folder = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "screen_pictures";
+    std::filesystem::create_directories(folder);
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 600, 500, 32, SDL_PIXELFORMAT_RGBA32);  // 1.2 MB drawn
+    ASSERT_NE(big, nullptr);
+    SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 10, 200, 30, 255));
+    ASSERT_EQ(IMG_SavePNG(big, (folder / "screen.png").string().c_str()), 0);
+    SDL_FreeSurface(big);
+    std::filesystem::copy_file(std::filesystem::path(FRUITBEARS_TEST_DATA) / "pic/red.png", folder / "red.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(FRUITBEARS_TEST_DATA) / "pic/halves.png", folder / "halves.png",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    HeadlessBackend backend({960, 1280}, folder.string());
+    SdlTextures& textures = backend.sdlTextures();
+    Display display(textures, {960, 1280});
+    auto overlay = Group::create();
+    auto red = display.newImage(nullptr, "red.png");
+    auto halves = display.newImage(nullptr, "halves.png");
+    auto screen = display.newImage(nullptr, "screen.png");
+    screen->isVisible = false;
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 2);
+
+    red->isVisible = false;  // nothing new: red keeps its pixels
+    backend.draw(display, *overlay);
+    screen->isVisible = true;  // a new screen: red gives its pixels back, halves is shown and keeps them
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 3);
+    EXPECT_EQ(textures.liveBytes(), (600u * 500 + 40 * 20) * 4);
+
+    red->isVisible = true;
+    backend.draw(display, *overlay);
+    EXPECT_EQ(textures.texturesCreated(), 4);  // read again
+    EXPECT_EQ(textures.liveBytes(), (600u * 500 + 2 * 40 * 20) * 4);
+}
+
+// A PNG with an alpha channel is see-through by its file; reading its
+// pixels shows whether it uses it, for every copy of the texture.
+TEST(TextureLifetimeTest, APictureThatUsesNoAlphaIsFoundOpaqueWhenRead) {
+    const std::filesystem::path folder = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "alpha_pictures";
+    std::filesystem::create_directories(folder);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(rgba, nullptr);
+    SDL_FillRect(rgba, nullptr, SDL_MapRGBA(rgba->format, 200, 100, 50, 255));
+    ASSERT_EQ(IMG_SavePNG(rgba, (folder / "full.png").string().c_str()), 0);
+    const SDL_Rect lastPixel{7, 7, 1, 1};
+    SDL_FillRect(rgba, &lastPixel, SDL_MapRGBA(rgba->format, 200, 100, 50, 254));
+    ASSERT_EQ(IMG_SavePNG(rgba, (folder / "corner.png").string().c_str()), 0);
+    SDL_FreeSurface(rgba);
+
+    HeadlessBackend backend({8, 8}, folder.string());
+    SdlTextures& textures = backend.sdlTextures();
+    const Texture full = textures.image("full.png"), corner = textures.image("corner.png");
+    EXPECT_FALSE(full.isOpaque());
+    ASSERT_NE(textures.get(full.id), nullptr);
+    ASSERT_NE(textures.get(corner.id), nullptr);
+    EXPECT_TRUE(full.isOpaque());
+    EXPECT_TRUE(textures.image("full.png").isOpaque());
+    EXPECT_FALSE(corner.isOpaque());
+}
+
 // A picture in a format the renderer does not take as it is (RGB, three
 // bytes a pixel) is converted a band of rows at a time: every row lands.
 TEST(TextureLifetimeTest, ConvertedPicturesKeepEveryRow) {
