@@ -49,11 +49,6 @@ SDL_Texture* SdlTextures::get(std::uint32_t id) {
     return entry.texture;
 }
 
-bool SdlTextures::isMade(std::uint32_t id) const {
-    auto it = textures_.find(id);
-    return it != textures_.end() && it->second.texture;
-}
-
 void SdlTextures::release() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (!it->second.lease.expired()) {

@@ -23,7 +23,8 @@ namespace engine {
 /// never shown costs no texture. A picture is read once per path, a text
 /// set once per distinct font, size and words, for as long as something
 /// holds the texture: a scene's pictures go when the scene is left and
-/// nothing shows them.
+/// nothing shows them, and their pixels go when a new screen arrives
+/// without them even while something still holds them.
 class SdlTextures : public TextureSource {
 public:
     SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources);
@@ -36,8 +37,6 @@ public:
     /// The SDL texture behind an id, its picture decoded and uploaded the
     /// first time it is asked for; null when it cannot be (reported once).
     SDL_Texture* get(std::uint32_t id);
-    /// True when the texture behind an id has been made and not yet freed.
-    bool isMade(std::uint32_t id) const;
     int texturesCreated() const override { return created_; }
     /// Bytes of the textures alive now, and the most there ever were (four a pixel).
     std::size_t liveBytes() const { return liveBytes_; }

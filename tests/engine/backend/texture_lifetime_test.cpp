@@ -23,7 +23,7 @@ TEST(TextureLifetimeTest, APictureStaysWhileHeldAndIsFreedOnceNothingHoldsIt) {
     const std::uint32_t id = first.id;
     first = again = Texture{};
     const Texture other = textures.image("pic/halves.png");  // loading frees what nothing holds
-    EXPECT_FALSE(textures.isMade(id));
+    EXPECT_EQ(textures.liveBytes(), 0u);
     EXPECT_EQ(textures.get(id), nullptr);
     EXPECT_NE(textures.get(other.id), nullptr);
     const Texture back = textures.image("pic/red.png");
