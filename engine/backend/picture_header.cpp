@@ -19,18 +19,20 @@ bool readNumber(std::istream& in, int n, std::uint32_t& value) {
     return true;
 }
 
-std::optional<PictureHeader> sized(std::uint32_t width, std::uint32_t height, bool opaque) {
-    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return std::nullopt;
-    return PictureHeader{int(width), int(height), opaque};
+constexpr PictureHeader BROKEN{};
+
+PictureHeader sized(std::uint32_t width, std::uint32_t height, bool opaque) {
+    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return BROKEN;
+    return {int(width), int(height), opaque};
 }
 
 // After the signature: IHDR first, then the chunks up to the pixels, where
 // a transparent colour (tRNS) would have to stand.
-std::optional<PictureHeader> readPng(std::istream& in) {
+PictureHeader readPng(std::istream& in) {
     std::uint32_t length = 0, type = 0, width = 0, height = 0;
     if (!readNumber(in, 4, length) || !readNumber(in, 4, type) || type != 0x49484452 /* IHDR */ || length < 13 ||
         !readNumber(in, 4, width) || !readNumber(in, 4, height))
-        return std::nullopt;
+        return BROKEN;
     in.get();  // bit depth
     const int colourType = in.get();
     // Grey (0), RGB (2) and palette (3) pictures have no alpha channel.
@@ -46,20 +48,20 @@ std::optional<PictureHeader> readPng(std::istream& in) {
 
 // After the start marker: segments up to the frame header (SOFn), which
 // holds the height and the width.
-std::optional<PictureHeader> readJpeg(std::istream& in) {
+PictureHeader readJpeg(std::istream& in) {
     for (;;) {
         int marker = in.get();
-        if (marker != 0xFF) return std::nullopt;
+        if (marker != 0xFF) return BROKEN;
         while (marker == 0xFF) marker = in.get();  // fill bytes
-        if (marker == EOF) return std::nullopt;
+        if (marker == EOF) return BROKEN;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // markers without a segment
         std::uint32_t length = 0;
-        if (!readNumber(in, 2, length) || length < 2) return std::nullopt;
+        if (!readNumber(in, 2, length) || length < 2) return BROKEN;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             std::uint32_t height = 0, width = 0;
             in.get();  // sample precision
-            if (!readNumber(in, 2, height) || !readNumber(in, 2, width)) return std::nullopt;
+            if (!readNumber(in, 2, height) || !readNumber(in, 2, width)) return BROKEN;
             return sized(width, height, true);
         }
         in.seekg(std::streamoff(length) - 2, std::ios::cur);

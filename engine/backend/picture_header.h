@@ -7,6 +7,7 @@ namespace engine {
 
 /// What a picture file says of itself before any pixel is decoded.
 struct PictureHeader {
+    /// 0 when the picture cannot be taken (see readPictureHeader).
     int width = 0;
     int height = 0;
     /// No pixel can let anything show through: a JPEG, or a PNG without an
@@ -18,8 +19,9 @@ struct PictureHeader {
 constexpr int MAX_PICTURE_SIDE = 8192;
 
 /// The size and opacity a PNG or JPEG file declares, read from its first
-/// bytes; none when the file cannot be read, is of another kind, or
-/// declares an empty picture or one bigger than MAX_PICTURE_SIDE.
+/// bytes. A PNG or JPEG whose header is broken, or declares an empty picture
+/// or one bigger than MAX_PICTURE_SIDE, gives a header of size 0; a file
+/// that cannot be read or is of another kind gives none.
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -120,15 +120,20 @@ Texture SdlTextures::image(const std::string& path) {
     const std::filesystem::path file = resources_ / path;
     std::optional<PictureHeader> header = readPictureHeader(file);
     if (!header) {
-        // Not a PNG or JPEG (or one whose header is broken): SDL_image may
-        // still read it, once now for its size and again when it is drawn.
+        // Not a PNG or JPEG: SDL_image may still read it, once now for its
+        // size and again when it is drawn.
         if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
             header = PictureHeader{surface->w, surface->h, !surface->format->Amask && !SDL_HasColorKey(surface)};
             SDL_FreeSurface(surface);
         }
     }
-    if (!header) {
-        log::notice("IMAGE", "cannot load '" + path + "': " + IMG_GetError());
+    const bool taken = header && header->width > 0 && header->width <= MAX_PICTURE_SIDE && header->height > 0 &&
+                       header->height <= MAX_PICTURE_SIDE;
+    if (!taken) {
+        const std::string why =
+            header ? "its header is broken, or its sides are not 1 to " + std::to_string(MAX_PICTURE_SIDE) + " pixels"
+                   : IMG_GetError();
+        log::notice("IMAGE", "cannot load '" + path + "': " + why);
         return images_[path] = Texture{};  // remembered, so it is reported once
     }
     const Texture made =

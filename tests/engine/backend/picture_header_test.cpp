@@ -47,6 +47,7 @@ TEST(PictureHeaderTest, SizeAndOpacityComeFromTheFirstBytes) {
         std::optional<PictureHeader> expected;
     };
     const Bytes tRNS = chunk("tRNS", {0, 0});
+    const PictureHeader BROKEN{};  // a PNG or JPEG that cannot be taken
     const std::vector<Case> cases = {
         {"rgba png", png(860, 1000, 6), PictureHeader{860, 1000, false}},
         {"rgb png", png(40, 20, 2, {chunk("gAMA", number(45455, 4))}), PictureHeader{40, 20, true}},
@@ -56,13 +57,12 @@ TEST(PictureHeaderTest, SizeAndOpacityComeFromTheFirstBytes) {
         {"grey png with alpha", png(8, 8, 4), PictureHeader{8, 8, false}},
         {"baseline jpeg", jpeg(960, 1280), PictureHeader{960, 1280, true}},
         {"progressive jpeg", jpeg(300, 200, 0xC2), PictureHeader{300, 200, true}},
-        {"empty png", png(0, 20, 6), std::nullopt},
-        {"png too big", png(MAX_PICTURE_SIDE + 1, 20, 6), std::nullopt},
-        {"jpeg too big", jpeg(20, 60000), std::nullopt},
-        {"png cut short", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}, std::nullopt},
-        {"jpeg cut before its frame", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 0, 0}, std::nullopt},
-        {"png without IHDR first", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'} + chunk("IDAT", {1}),
-         std::nullopt},
+        {"empty png", png(0, 20, 6), BROKEN},
+        {"png too big", png(MAX_PICTURE_SIDE + 1, 20, 6), BROKEN},
+        {"jpeg too big", jpeg(20, 60000), BROKEN},
+        {"png cut short", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}, BROKEN},
+        {"jpeg cut before its frame", Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 16, 0, 0}, BROKEN},
+        {"png without IHDR first", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'} + chunk("IDAT", {1}), BROKEN},
         {"not a picture", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, std::nullopt},
         {"empty file", Bytes{}, std::nullopt},
     };

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/backend/headless_backend.h"
+#include "engine/core/log.h"
 #include "engine/display/display.h"
 
 namespace engine {
@@ -122,6 +124,34 @@ TEST(TextureLifetimeTest, APictureThatUsesNoAlphaIsFoundOpaqueWhenRead) {
     EXPECT_TRUE(full.isOpaque());
     EXPECT_TRUE(textures.image("full.png").isOpaque());
     EXPECT_FALSE(corner.isOpaque());
+}
+
+// A PNG declaring sides beyond the bound is refused from its header, with
+// one line, before anything is decoded; a file whose pixels are broken is
+// reported once, at its first draw, and draws nothing.
+TEST(TextureLifetimeTest, PicturesThatCannotBeTakenAreReportedOnce) {
+    const std::filesystem::path folder = std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "bad_pictures";
+    std::filesystem::create_directories(folder);
+    const unsigned char huge[] = {0x89, 'P', 'N', 'G',  '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                  'R',  0,   0,   0x40, 0,    0,    0,    0x40, 0, 8, 6, 0,  0,   0};  // 16384 x 16384
+    std::ofstream(folder / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(huge), sizeof huge);
+    std::filesystem::copy_file(std::filesystem::path(FRUITBEARS_TEST_DATA) / "pic/red.png", folder / "cut.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(folder / "cut.png", 40);  // the header, and none of the pixels
+
+    HeadlessBackend backend({40, 20}, folder.string());
+    SdlTextures& textures = backend.sdlTextures();
+    log::Capture printed;
+    EXPECT_FALSE(textures.image("huge.png").isValid());
+    EXPECT_FALSE(textures.image("huge.png").isValid());
+    const Texture cut = textures.image("cut.png");
+    ASSERT_TRUE(cut.isValid());
+    EXPECT_EQ(textures.get(cut.id), nullptr);
+    EXPECT_EQ(textures.get(cut.id), nullptr);
+    const std::vector<std::string> lines = printed.take();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "IMAGE: cannot load 'huge.png': its header is broken, or its sides are not 1 to 8192 pixels");
+    EXPECT_EQ(lines[1].rfind("IMAGE: cannot load 'cut.png': ", 0), 0u);
 }
 
 // A picture in a format the renderer does not take as it is (RGB, three
