@@ -14,6 +14,11 @@ target_include_directories(fruitbears_pch PRIVATE "${CMAKE_SOURCE_DIR}")
 target_compile_options(fruitbears_pch PRIVATE ${FRUITBEARS_WARNINGS})
 target_link_libraries(fruitbears_pch PRIVATE nlohmann_json::nlohmann_json)
 target_precompile_headers(fruitbears_pch PRIVATE ${FRUITBEARS_PCH_HEADERS})
+# The precompiled headers themselves are made without ccache. CMake's list of
+# them names our headers by absolute path, and ccache, which compares paths
+# below the tree's top relative to it, handed one clone the header made in
+# another work tree from that tree's (older) engine headers.
+set_target_properties(fruitbears_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
 
 # GCC 12 forgets, in a precompiled header, that libstdc++'s headers are
 # system headers, and reports its known false -Warray-bounds and
@@ -40,6 +45,7 @@ function(fruitbears_share_precompiled_headers)
     target_compile_options(fruitbears_test_pch PRIVATE ${FRUITBEARS_WARNINGS})
     target_link_libraries(fruitbears_test_pch PRIVATE nlohmann_json::nlohmann_json GTest::gmock GTest::gtest)
     target_precompile_headers(fruitbears_test_pch PRIVATE ${FRUITBEARS_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    set_target_properties(fruitbears_test_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
     foreach(target engine_tests lib_tests game_tests server_tests asset_tests soak_tests fault_tests)
       if(TARGET ${target})
         fruitbears_reuse_pch(${target} fruitbears_test_pch)
