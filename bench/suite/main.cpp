@@ -100,6 +100,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
         out.push_back({"peak_memory_window_vs_love_picture", memory, bench::median(lovePictureMb), "MB",
                        "LÖVE drawing one picture"});
     }
+    if (paths.count("--love"))
+        bench::spriteMemoryFigure(rounds, paths.at("--self"), scratch, paths.at("--love"), width, height, out);
     out.push_back({loveMs.empty() ? "cold_start" : "cold_start_vs_raw_sdl", coldStart, bench::median(rawMs), "ms",
                    "raw SDL program"});
     out.push_back({loveMs.empty() ? "peak_memory_window" : "peak_memory_window_vs_raw_sdl", memory,
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--tour") return tour();
+        if (a == "--sprites-window") return bench::spritesWindow();
         if (i + 1 >= argc || a.rfind("--", 0) != 0) {
             std::fprintf(stderr,
                          "usage: bench_suite --game PATH --raw-start PATH [--love PATH] [--scripts DIR] "

@@ -20,6 +20,8 @@ namespace bench {
 namespace {
 
 constexpr int SPRITES = 1000;
+// Frames drawn before LÖVE starts its clock.
+constexpr int WARM_FRAMES = 10;
 
 double cpuMs() {
     rusage usage{};
@@ -28,8 +30,9 @@ double cpuMs() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
 }
 
-// The same 1000 sprites in LÖVE, scaled as ours are: ms per frame, printed by the program itself.
-double loveSprites(const std::string& love, const std::filesystem::path& dir, double scale, int width, int height) {
+// The same 1000 sprites in LÖVE, scaled as ours are; it prints its ms per
+// frame and ends after as many frames as spritesWindow() draws.
+void writeLoveSprites(const std::filesystem::path& dir, double scale, int width, int height) {
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png",
                                dir / "sprite.png", std::filesystem::copy_options::overwrite_existing);
@@ -50,7 +53,7 @@ double loveSprites(const std::string& love, const std::filesystem::path& dir, do
                                     << ")\n"
                                        "  end\n"
                                        "  if frame == "
-                                    << 10 + FRAMES
+                                    << WARM_FRAMES + FRAMES
                                     << " then\n"
                                        "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
                                     << FRAMES - 1
@@ -58,11 +61,24 @@ double loveSprites(const std::string& love, const std::filesystem::path& dir, do
                                        "    love.event.quit()\n"
                                        "  end\n"
                                        "end\n";
-    // Its last line is the figure (LÖVE may print about the sound device first).
+}
+
+// LÖVE's ms per frame: its last line (it may print about the sound device first).
+double loveSprites(const std::string& love, const std::filesystem::path& dir, double scale, int width, int height) {
+    writeLoveSprites(dir, scale, width, height);
     const ChildRun run = runChild({love, dir.string()}, true);
     const std::size_t end = run.output.find_last_not_of("\n");
     const std::size_t start = end == std::string::npos ? 0 : run.output.find_last_of('\n', end) + 1;
     return run.ok ? std::atof(run.output.c_str() + start) : 0;
+}
+
+// The sprites as the engine shows them: one picture, SPRITES images of it.
+void placeSprites(engine::Display& display) {
+    for (int i = 0; i < SPRITES; ++i) {
+        auto image = display.newImage(nullptr, "Pic/AI/finger.png");
+        image->x = spriteSpot(i, false).x + SPRITE_SIZE / 2;
+        image->y = spriteSpot(i, false).y + SPRITE_SIZE / 2;
+    }
 }
 
 }  // namespace
@@ -82,11 +98,7 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     {
         engine::Display display(backend->textures(), config.contentSize);
         auto overlay = engine::Group::create();
-        for (int i = 0; i < SPRITES; ++i) {
-            auto image = display.newImage(nullptr, "Pic/AI/finger.png");
-            image->x = spriteSpot(i, false).x + SPRITE_SIZE / 2;
-            image->y = spriteSpot(i, false).y + SPRITE_SIZE / 2;
-        }
+        placeSprites(display);
         SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -140,6 +152,36 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     const double cpuBefore = cpuMs();
     const double wall = timeMs([&] { app->run(); });
     out.push_back({"still_screen_cpu", 100 * (cpuMs() - cpuBefore) / wall, {}, "% core", ""});
+}
+
+int spritesWindow() {
+    const engine::AppConfig config = game::appConfig();
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    auto backend = engine::makeWindowBackend({"bench", config.contentSize}, config.resourcesDir);
+    if (!backend) return 1;
+    engine::Display display(backend->textures(), config.contentSize);
+    auto overlay = engine::Group::create();
+    placeSprites(display);
+    for (int frame = 1; frame <= WARM_FRAMES + FRAMES; ++frame) {
+        display.stage().x = frame % 2;
+        backend->present(display, *overlay);
+    }
+    return 0;
+}
+
+void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
+                        int width, int height, std::vector<Figure>& out) {
+    const std::filesystem::path dir = std::filesystem::path(scratch) / "love_sprites";
+    writeLoveSprites(dir, double(width) / game::appConfig().contentSize.width, width, height);
+    const auto [ours, theirs] = alternate(
+        rounds,
+        [&] {
+            return runChild({self, "--sprites-window"}).peakMemoryMb;
+        },
+        [&] {
+            return runChild({love, dir.string()}).peakMemoryMb;
+        });
+    out.push_back({"sprites_1000_window_memory", ours, theirs, "MB", "LÖVE, same sprites"});
 }
 
 }  // namespace bench

@@ -13,4 +13,12 @@ namespace bench {
 /// still screen takes.
 void windowFigures(int rounds, const std::string& scratch, const std::string& love, std::vector<Figure>& out);
 
+/// What `bench_suite --sprites-window` runs: the same 1000 sprites drawn by
+/// the engine in a window, as many frames as LÖVE's run draws, then it ends.
+int spritesWindow();
+/// The peak memory of that run against LÖVE drawing the same sprites in a
+/// window of `width` x `height`; `self` is this program.
+void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
+                        int width, int height, std::vector<Figure>& out);
+
 }  // namespace bench
