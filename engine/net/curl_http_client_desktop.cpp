@@ -13,13 +13,6 @@ namespace {
 // A zero timeout means "none" to libcurl, which must never happen here.
 long positiveOr(long value, long fallback) { return value > 0 ? value : fallback; }
 
-HttpResponse failedCurlExchange(std::string message) {
-    HttpResponse response;
-    response.isError = true;
-    response.errorMessage = std::move(message);
-    return response;
-}
-
 }  // namespace
 
 // One easy handle with its body and error text; the buffers live as long as
@@ -123,7 +116,7 @@ struct CurlHttpClient::Impl {
 
     void start(Transfer& transfer) {
         if (!ready()) {
-            transfer.outcome = failedCurlExchange(curl ? "cannot start a transfer" : curlLibraryError());
+            transfer.outcome = failedExchange(curl ? "cannot start a transfer" : curlLibraryError());
             return;
         }
         transfer.exchange = std::make_unique<CurlExchange>(*curl);
@@ -179,7 +172,7 @@ HttpRequestId CurlHttpClient::get(const std::string& url, HttpCompletion done, H
 
 HttpResponse CurlHttpClient::getBlocking(const std::string& url, HttpOptions options) {
     const CurlLibrary* curl = curlLibrary();
-    if (!curl) return failedCurlExchange(curlLibraryError());
+    if (!curl) return failedExchange(curlLibraryError());
     CurlExchange exchange(*curl);
     CURLcode result = exchange.configure(url, options);
     if (result == CURLE_OK) result = curl->easyPerform(exchange.easy);

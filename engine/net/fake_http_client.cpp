@@ -23,10 +23,7 @@ HttpResponse capped(HttpResponse response) {
 HttpResponse FakeHttpClient::getBlocking(const std::string& url, HttpOptions) {
     requested_.push_back(url);
     if (blockingResponder_) return capped(blockingResponder_(url));
-    HttpResponse failed;
-    failed.isError = true;
-    failed.errorMessage = "no answer prepared for " + url;
-    return failed;
+    return failedExchange("no answer prepared for " + url);
 }
 
 void FakeHttpClient::cancel(HttpRequestId request) {
@@ -72,10 +69,7 @@ bool FakeHttpClient::answer(const std::string& url, long status, std::string bod
 }
 
 bool FakeHttpClient::fail(const std::string& url, std::string message) {
-    HttpResponse response;
-    response.isError = true;
-    response.errorMessage = std::move(message);
-    return answer(url, std::move(response));
+    return answer(url, failedExchange(std::move(message)));
 }
 
 void FakeHttpClient::answerBlockingWith(std::function<HttpResponse(const std::string& url)> responder) {

@@ -42,7 +42,7 @@ public:
         attr.onerror = finished;
         attr.onprogress = progressed;
         transfer->fetch = emscripten_fetch(&attr, url.c_str());
-        if (!transfer->fetch) transfer->outcome = failure("the request could not be started");
+        if (!transfer->fetch) transfer->outcome = failedExchange("the request could not be started");
         const HttpRequestId id{++lastId_};
         transfers_.emplace(id.value, std::move(transfer));
         return id;
@@ -50,7 +50,7 @@ public:
 
     HttpResponse getBlocking(const std::string&, HttpOptions) override {
         // A page may not wait on the network: the browser would freeze.
-        return failure("a page cannot wait for an answer; only asynchronous requests work in the browser");
+        return failedExchange("a page cannot wait for an answer; only asynchronous requests work in the browser");
     }
 
     void cancel(HttpRequestId request) override {
@@ -74,13 +74,6 @@ private:
         bool closing = false;
     };
 
-    static HttpResponse failure(const std::string& why) {
-        HttpResponse response;
-        response.isError = true;
-        response.errorMessage = why;
-        return response;
-    }
-
     // Closing a fetch that is under way reports it as failed at once; that
     // report is ours, not an outcome.
     static void close(Transfer& transfer) {
@@ -99,8 +92,8 @@ private:
             response = answerTooLarge(fetch->status);
         } else if (fetch->status == 0) {
             // No answer at all: refused, unreachable, timed out, or barred by the browser (CORS).
-            response = failure(std::string("no answer from the server") +
-                               (fetch->statusText[0] ? std::string(": ") + fetch->statusText : std::string()));
+            response = failedExchange(std::string("no answer from the server") +
+                                      (fetch->statusText[0] ? std::string(": ") + fetch->statusText : std::string()));
         } else if (fetch->data) {
             // An HTTP error status is an answer like any other, body and all.
             response.body.assign(fetch->data, std::size_t(fetch->numBytes));

@@ -2,12 +2,17 @@
 
 namespace engine {
 
-HttpResponse answerTooLarge(long status) {
+HttpResponse failedExchange(std::string why) {
     HttpResponse response;
     response.isError = true;
+    response.errorMessage = std::move(why);
+    return response;
+}
+
+HttpResponse answerTooLarge(long status) {
+    HttpResponse response = failedExchange("the answer is longer than " + std::to_string(MAX_ANSWER_BYTES) + " bytes");
     response.tooLarge = true;
     response.status = status;
-    response.errorMessage = "the answer is longer than " + std::to_string(MAX_ANSWER_BYTES) + " bytes";
     return response;
 }
 

@@ -24,6 +24,9 @@ struct HttpResponse {
     bool tooLarge = false;     ///< the exchange failed because the answer was too long
 };
 
+/// A failed exchange with no answer, saying why.
+HttpResponse failedExchange(std::string why);
+
 /// The failed exchange every client reports for an answer longer than
 /// MAX_ANSWER_BYTES: `isError` and `tooLarge`, no body.
 HttpResponse answerTooLarge(long status);

@@ -143,11 +143,8 @@ void sendUpdate(bool askForData, AppInfo::Completion completion) {
 
 void startUpdate(AppInfo::Completion completion) { sendUpdate(AppInfo::q() >= 0, std::move(completion)); }
 
-engine::HttpResponse probeNotConfigured() {
-    engine::HttpResponse failed;
-    failed.isError = true;
-    return failed;
-}
+// Without a probe address the network counts as unavailable.
+engine::HttpResponse probeNotConfigured() { return engine::failedExchange(""); }
 
 }  // namespace
 
@@ -173,7 +170,7 @@ void AppInfo::getNetAvailable(Completion completion) {
     if (!hasCompletion(bool(completion), "getNetAvailable") || !run) return;
     const std::uint64_t startedIn = generation;
     auto done = [startedIn, completion](const engine::HttpResponse& response) {
-        if (startedIn == generation) completion(!response.isError && response.status == 200);
+        if (startedIn == generation) completion(engine::answeredOk(response));
     };
     const std::string& probe = PemloCGIRequest::settings().probeUrl;
     if (probe.empty()) {

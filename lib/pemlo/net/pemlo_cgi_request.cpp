@@ -55,12 +55,7 @@ std::string queryValue(const nlohmann::json& value) {
 
 std::string requestHost() { return testModeOn ? binding->settings.stagingHost : binding->settings.serviceHost; }
 
-engine::HttpResponse notConfigured() {
-    engine::HttpResponse failed;
-    failed.isError = true;
-    failed.errorMessage = "the service host is not configured";
-    return failed;
-}
+engine::HttpResponse notConfigured() { return engine::failedExchange("the service host is not configured"); }
 
 // Sends GET SCHEME://HOST/PATH; an unconfigured host fails from the next frame,
 // as a request that cannot connect would.
