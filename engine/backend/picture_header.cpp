@@ -21,11 +21,6 @@ bool readNumber(std::istream& in, int n, std::uint32_t& value) {
 
 constexpr PictureHeader BROKEN{};
 
-PictureHeader sized(std::uint32_t width, std::uint32_t height, bool opaque) {
-    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return BROKEN;
-    return {int(width), int(height), opaque};
-}
-
 // After the signature: IHDR first, then the chunks up to the pixels, where
 // a transparent colour (tRNS) would have to stand.
 PictureHeader readPng(std::istream& in) {
@@ -43,7 +38,7 @@ PictureHeader readPng(std::istream& in) {
         if (type == 0x74524E53 /* tRNS */) opaque = false;
         in.seekg(std::streamoff(length) + 4, std::ios::cur);
     }
-    return sized(width, height, opaque);
+    return boundedPictureHeader(width, height, opaque);
 }
 
 // After the start marker: segments up to the frame header (SOFn), which
@@ -62,13 +57,18 @@ PictureHeader readJpeg(std::istream& in) {
             std::uint32_t height = 0, width = 0;
             in.get();  // sample precision
             if (!readNumber(in, 2, height) || !readNumber(in, 2, width)) return BROKEN;
-            return sized(width, height, true);
+            return boundedPictureHeader(width, height, true);
         }
         in.seekg(std::streamoff(length) - 2, std::ios::cur);
     }
 }
 
 }  // namespace
+
+PictureHeader boundedPictureHeader(std::uint32_t width, std::uint32_t height, bool opaque) {
+    if (width == 0 || height == 0 || width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE) return BROKEN;
+    return {int(width), int(height), opaque};
+}
 
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

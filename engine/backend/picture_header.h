@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +18,10 @@ struct PictureHeader {
 
 /// The biggest side a picture may have (what every renderer we draw with takes).
 constexpr int MAX_PICTURE_SIDE = 8192;
+
+/// A picture of that size, or a header of size 0 when a side is 0 or bigger
+/// than MAX_PICTURE_SIDE.
+PictureHeader boundedPictureHeader(std::uint32_t width, std::uint32_t height, bool opaque);
 
 /// The size and opacity a PNG or JPEG file declares, read from its first
 /// bytes. A PNG or JPEG whose header is broken, or declares an empty picture

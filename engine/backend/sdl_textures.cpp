@@ -71,15 +71,19 @@ void SdlTextures::release() {
 }
 
 void SdlTextures::prepare(const DrawList& frame) {
-    std::set<std::uint32_t> shown;
-    std::size_t incoming = 0;
+    // Most frames bring no picture not made yet: they cost one look-up a picture.
+    std::set<std::uint32_t> incoming;
+    std::size_t incomingBytes = 0;
     for (const DrawCommand& c : frame.commands()) {
-        if (c.kind != DrawCommand::Kind::Texture || !shown.insert(c.texture.id).second) continue;
+        if (c.kind != DrawCommand::Kind::Texture) continue;
         auto it = textures_.find(c.texture.id);
-        if (it != textures_.end() && !it->second.texture && !it->second.failed)
-            incoming += std::size_t(c.texture.width) * std::size_t(c.texture.height) * 4;
+        if (it != textures_.end() && !it->second.texture && !it->second.failed && incoming.insert(c.texture.id).second)
+            incomingBytes += std::size_t(c.texture.width) * std::size_t(c.texture.height) * 4;
     }
-    if (incoming < NEW_SCREEN_BYTES) return;
+    if (incomingBytes < NEW_SCREEN_BYTES) return;
+    std::set<std::uint32_t> shown;
+    for (const DrawCommand& c : frame.commands())
+        if (c.kind == DrawCommand::Kind::Texture) shown.insert(c.texture.id);
     for (auto& [id, entry] : textures_)
         if (!entry.path.empty() && !shown.count(id)) destroy(entry);
 }
@@ -123,13 +127,12 @@ Texture SdlTextures::image(const std::string& path) {
         // Not a PNG or JPEG: SDL_image may still read it, once now for its
         // size and again when it is drawn.
         if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
-            header = PictureHeader{surface->w, surface->h, !surface->format->Amask && !SDL_HasColorKey(surface)};
+            header = boundedPictureHeader(std::uint32_t(surface->w), std::uint32_t(surface->h),
+                                          !surface->format->Amask && !SDL_HasColorKey(surface));
             SDL_FreeSurface(surface);
         }
     }
-    const bool taken = header && header->width > 0 && header->width <= MAX_PICTURE_SIDE && header->height > 0 &&
-                       header->height <= MAX_PICTURE_SIDE;
-    if (!taken) {
+    if (!header || header->width == 0) {
         const std::string why =
             header ? "its header is broken, or its sides are not 1 to " + std::to_string(MAX_PICTURE_SIDE) + " pixels"
                    : IMG_GetError();
