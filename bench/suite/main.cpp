@@ -6,14 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
 #include "busy_levels.h"
 #include "draw_figures.h"
 #include "figure.h"
-#include "game/config.h"
+#include "love_program.h"
 #include "process.h"
 #include "window_figures.h"
 
@@ -54,37 +53,30 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     }
     auto raw = [&] { return bench::runChild({paths.at("--raw-start")}); };
 
+    const std::string emptyDir = scratch + "/love_empty";
+    // LÖVE drawing one small picture: what any drawing costs under Mesa's
+    // software GL (its shader compiler's pages) beside the empty program.
+    const std::string pictureDir = scratch + "/love_picture";
+    if (paths.count("--love")) {
+        bench::writeLoveProgram(emptyDir, width, height,
+                                "local shown = false\n"
+                                "function love.draw() shown = true end\n"
+                                "function love.update() if shown then love.event.quit() end end\n");
+        bench::writeLoveProgram(pictureDir, width, height,
+                                "local img, shown = nil, 0\n"
+                                "function love.load() img = love.graphics.newImage('sprite.png') end\n"
+                                "function love.draw() love.graphics.draw(img, 10, 10) shown = shown + 1 end\n"
+                                "function love.update() if shown >= 3 then love.event.quit() end end\n");
+    }
     std::vector<double> oursMs, rawMs, loveMs, loveMb;
     for (int round = 0; round < rounds; ++round) {
         oursMs.push_back(ours().wallMs);
         rawMs.push_back(raw().wallMs);
         if (paths.count("--love")) {
-            const std::string dir = scratch + "/love_empty";
-            std::filesystem::create_directories(dir);
-            std::ofstream(dir + "/conf.lua")
-                << "function love.conf(t) t.window.width = " << width << " t.window.height = " << height << " end\n";
-            std::ofstream(dir + "/main.lua") << "local shown = false\n"
-                                                "function love.draw() shown = true end\n"
-                                                "function love.update() if shown then love.event.quit() end end\n";
-            const bench::ChildRun love = bench::runChild({paths.at("--love"), dir});
+            const bench::ChildRun love = bench::runChild({paths.at("--love"), emptyDir});
             loveMs.push_back(love.wallMs);
             loveMb.push_back(love.peakMemoryMb);
         }
-    }
-    // LÖVE drawing one small picture: what any drawing costs under Mesa's
-    // software GL (its shader compiler's pages) beside the empty program.
-    const std::string pictureDir = scratch + "/love_picture";
-    if (paths.count("--love")) {
-        std::filesystem::create_directories(pictureDir);
-        std::filesystem::copy_file(std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png",
-                                   pictureDir + "/sprite.png", std::filesystem::copy_options::overwrite_existing);
-        std::ofstream(pictureDir + "/conf.lua")
-            << "function love.conf(t) t.window.width = " << width << " t.window.height = " << height << " end\n";
-        std::ofstream(pictureDir + "/main.lua")
-            << "local img, shown = nil, 0\n"
-               "function love.load() img = love.graphics.newImage('sprite.png') end\n"
-               "function love.draw() love.graphics.draw(img, 10, 10) shown = shown + 1 end\n"
-               "function love.update() if shown >= 3 then love.event.quit() end end\n";
     }
     std::vector<double> tourMb, rawMb, lovePictureMb;
     for (int round = 0; round < rounds; ++round) {

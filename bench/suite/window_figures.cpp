@@ -7,12 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "busy_levels.h"
 #include "draw_figures.h"
 #include "engine/backend/backend.h"
 #include "game/config.h"
+#include "love_program.h"
 #include "process.h"
 
 namespace bench {
@@ -33,61 +34,81 @@ double cpuMs() {
 // The same 1000 sprites in LÖVE, scaled as ours are; it prints its ms per
 // frame and ends after as many frames as spritesWindow() draws.
 void writeLoveSprites(const std::filesystem::path& dir, double scale, int width, int height) {
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png",
-                               dir / "sprite.png", std::filesystem::copy_options::overwrite_existing);
-    std::ofstream(dir / "conf.lua") << "function love.conf(t) t.window.width = " << width
-                                    << " t.window.height = " << height << " t.window.vsync = 0 end\n";
-    std::ofstream(dir / "main.lua") << "local img, frame, start = nil, 0, 0\n"
-                                       "function love.load() img = love.graphics.newImage('sprite.png') end\n"
-                                       "function love.draw()\n"
-                                       "  frame = frame + 1\n"
-                                       "  if frame == 11 then start = love.timer.getTime() end\n"
-                                       "  local shift = frame % 2\n"
-                                       "  for i = 0, "
-                                    << SPRITES - 1
-                                    << " do\n"
-                                       "    local x, y = 60 + (i * 37) % 840 + shift, 60 + (i * 53) % 1160\n"
-                                       "    love.graphics.draw(img, x * "
-                                    << scale << ", y * " << scale << ", 0, " << scale << ", " << scale
-                                    << ")\n"
-                                       "  end\n"
-                                       "  if frame == "
-                                    << WARM_FRAMES + FRAMES
-                                    << " then\n"
-                                       "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
-                                    << FRAMES - 1
-                                    << "))\n"
-                                       "    love.event.quit()\n"
-                                       "  end\n"
-                                       "end\n";
+    std::ostringstream main;
+    main << "local img, frame, start = nil, 0, 0\n"
+            "function love.load() img = love.graphics.newImage('sprite.png') end\n"
+            "function love.draw()\n"
+            "  frame = frame + 1\n"
+            "  if frame == "
+         << WARM_FRAMES + 1
+         << " then start = love.timer.getTime() end\n"
+            "  local shift = frame % 2\n"
+            "  for i = 0, "
+         << SPRITES - 1
+         << " do\n"
+            "    local x, y = 60 + (i * 37) % 840 + shift, 60 + (i * 53) % 1160\n"
+            "    love.graphics.draw(img, x * "
+         << scale << ", y * " << scale << ", 0, " << scale << ", " << scale
+         << ")\n"
+            "  end\n"
+            "  if frame == "
+         << WARM_FRAMES + FRAMES
+         << " then\n"
+            "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
+         << FRAMES - 1
+         << "))\n"
+            "    love.event.quit()\n"
+            "  end\n"
+            "end\n";
+    writeLoveProgram(dir, width, height, main.str(), false);
 }
 
-// LÖVE's ms per frame: its last line (it may print about the sound device first).
-double loveSprites(const std::string& love, const std::filesystem::path& dir, double scale, int width, int height) {
-    writeLoveSprites(dir, scale, width, height);
+// The ms per frame of the program writeLoveSprites() wrote: its last line
+// (LÖVE may print about the sound device first).
+double loveSprites(const std::string& love, const std::filesystem::path& dir) {
     const ChildRun run = runChild({love, dir.string()}, true);
     const std::size_t end = run.output.find_last_not_of("\n");
     const std::size_t start = end == std::string::npos ? 0 : run.output.find_last_of('\n', end) + 1;
     return run.ok ? std::atof(run.output.c_str() + start) : 0;
 }
 
-// The sprites as the engine shows them: one picture, SPRITES images of it.
-void placeSprites(engine::Display& display) {
-    for (int i = 0; i < SPRITES; ++i) {
-        auto image = display.newImage(nullptr, "Pic/AI/finger.png");
-        image->x = spriteSpot(i, false).x + SPRITE_SIZE / 2;
-        image->y = spriteSpot(i, false).y + SPRITE_SIZE / 2;
-    }
+// A window timed by what it draws, not by the screen's refresh; none without a display.
+std::unique_ptr<engine::Backend> spriteWindow() {
+    const engine::AppConfig config = game::appConfig();
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    return engine::makeWindowBackend({"bench", config.contentSize}, config.resourcesDir);
 }
+
+// The sprites as the engine shows them: one picture, SPRITES images of it.
+// Each frame moves them a pixel from the last, so every frame is drawn.
+class EngineSprites {
+public:
+    explicit EngineSprites(engine::Backend& backend)
+        : backend_(backend), display_(backend.textures(), game::appConfig().contentSize) {
+        for (int i = 0; i < SPRITES; ++i) {
+            auto image = display_.newImage(nullptr, "Pic/AI/finger.png");
+            image->x = spriteSpot(i, false).x + SPRITE_SIZE / 2;
+            image->y = spriteSpot(i, false).y + SPRITE_SIZE / 2;
+        }
+    }
+    void presentNextFrame() {
+        display_.stage().x = ++frame_ % 2;
+        backend_.present(display_, *overlay_);
+    }
+
+private:
+    engine::Backend& backend_;
+    engine::Display display_;
+    std::shared_ptr<engine::Group> overlay_ = engine::Group::create();
+    int frame_ = 0;
+};
 
 }  // namespace
 
 void windowFigures(int rounds, const std::string& scratch, const std::string& love, std::vector<Figure>& out) {
     const engine::AppConfig config = game::appConfig();
     // Both windows are timed by what they draw, not by the screen's refresh.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto backend = engine::makeWindowBackend({"bench", config.contentSize}, config.resourcesDir);
+    auto backend = spriteWindow();
     if (!backend) {
         std::fprintf(stderr, "bench: no window (is DISPLAY set?); the window figures are left out\n");
         return;
@@ -96,9 +117,7 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     const int width = int(std::lround(config.contentSize.width * scale));
     const int height = int(std::lround(config.contentSize.height * scale));
     {
-        engine::Display display(backend->textures(), config.contentSize);
-        auto overlay = engine::Group::create();
-        placeSprites(display);
+        EngineSprites sprites(*backend);
         SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -107,10 +126,7 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         int frame = 0;
         auto ours = [&] {
             return timeMs([&] {
-                       for (int f = 0; f < FRAMES; ++f) {
-                           display.stage().x = ++frame % 2;  // something moves: every frame is shown
-                           backend->present(display, *overlay);
-                       }
+                       for (int f = 0; f < FRAMES; ++f) sprites.presentNextFrame();
                    }) /
                    FRAMES;
         };
@@ -134,8 +150,9 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         const auto [a, b] = alternate(rounds, ours, raw);
         out.push_back({"sprites_1000_window", a, b, "ms", "raw SDL window"});
         if (!love.empty()) {
-            const auto [c, d] = alternate(
-                rounds, ours, [&] { return loveSprites(love, scratch + "/love_sprites", scale, width, height); });
+            const std::string dir = scratch + "/love_sprites";
+            writeLoveSprites(dir, scale, width, height);
+            const auto [c, d] = alternate(rounds, ours, [&] { return loveSprites(love, dir); });
             out.push_back({"sprites_1000_window_love", c, d, "ms", "LÖVE window"});
         }
         SDL_DestroyTexture(texture);
@@ -155,17 +172,10 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
 }
 
 int spritesWindow() {
-    const engine::AppConfig config = game::appConfig();
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto backend = engine::makeWindowBackend({"bench", config.contentSize}, config.resourcesDir);
+    auto backend = spriteWindow();
     if (!backend) return 1;
-    engine::Display display(backend->textures(), config.contentSize);
-    auto overlay = engine::Group::create();
-    placeSprites(display);
-    for (int frame = 1; frame <= WARM_FRAMES + FRAMES; ++frame) {
-        display.stage().x = frame % 2;
-        backend->present(display, *overlay);
-    }
+    EngineSprites sprites(*backend);
+    for (int frame = 0; frame < WARM_FRAMES + FRAMES; ++frame) sprites.presentNextFrame();
     return 0;
 }
 
