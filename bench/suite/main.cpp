@@ -92,8 +92,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
         out.push_back({"peak_memory_window_vs_love_picture", memory, bench::median(lovePictureMb), "MB",
                        "LÖVE drawing one picture"});
     }
-    if (paths.count("--love"))
-        bench::spriteMemoryFigure(rounds, paths.at("--self"), scratch, paths.at("--love"), width, height, out);
+    bench::spriteMemoryFigure(rounds, paths.at("--self"), scratch, paths.count("--love") ? paths.at("--love") : "",
+                              width, height, out);
     out.push_back({loveMs.empty() ? "cold_start" : "cold_start_vs_raw_sdl", coldStart, bench::median(rawMs), "ms",
                    "raw SDL program"});
     out.push_back({loveMs.empty() ? "peak_memory_window" : "peak_memory_window_vs_raw_sdl", memory,
@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--tour") return tour();
         if (a == "--sprites-window") return bench::spritesWindow();
+        if (a == "--sprites-window-raw" && i + 2 < argc)
+            return bench::rawSpritesWindow(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]));
         if (i + 1 >= argc || a.rfind("--", 0) != 0) {
             std::fprintf(stderr,
                          "usage: bench_suite --game PATH --raw-start PATH [--love PATH] [--scripts DIR] "

@@ -103,6 +103,49 @@ private:
     int frame_ = 0;
 };
 
+// The same sprites drawn by raw SDL calls in a window of `width` x `height`,
+// scaled from the game's content size as the engine scales them.
+class RawSprites {
+public:
+    RawSprites(int width, int height)
+        : scale_(double(width) / game::appConfig().contentSize.width),
+          window_(SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0)),
+          renderer_(window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (renderer_)
+            texture_ = IMG_LoadTexture(
+                renderer_, (std::filesystem::path(game::appConfig().resourcesDir) / "Pic/AI/finger.png").c_str());
+    }
+    ~RawSprites() {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    RawSprites(const RawSprites&) = delete;
+    RawSprites& operator=(const RawSprites&) = delete;
+
+    bool isOpen() const { return texture_ != nullptr; }
+    void presentNextFrame() {
+        const int shift = ++frame_ % 2;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        for (int i = 0; i < SPRITES; ++i) {
+            const SDL_FRect dst{float((spriteSpot(i, false).x + shift) * scale_),
+                                float(spriteSpot(i, false).y * scale_), float(SPRITE_SIZE * scale_),
+                                float(SPRITE_SIZE * scale_)};
+            SDL_RenderCopyF(renderer_, texture_, nullptr, &dst);
+        }
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    double scale_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int frame_ = 0;
+};
+
 }  // namespace
 
 void windowFigures(int rounds, const std::string& scratch, const std::string& love, std::vector<Figure>& out) {
@@ -118,12 +161,7 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     const int height = int(std::lround(config.contentSize.height * scale));
     {
         EngineSprites sprites(*backend);
-        SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        SDL_Texture* texture =
-            IMG_LoadTexture(renderer, (std::filesystem::path(config.resourcesDir) / "Pic/AI/finger.png").c_str());
-        int frame = 0;
+        RawSprites rawSprites(width, height);
         auto ours = [&] {
             return timeMs([&] {
                        for (int f = 0; f < FRAMES; ++f) sprites.presentNextFrame();
@@ -132,18 +170,7 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         };
         auto raw = [&] {
             return timeMs([&] {
-                       for (int f = 0; f < FRAMES; ++f) {
-                           const int shift = ++frame % 2;
-                           SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                           SDL_RenderClear(renderer);
-                           for (int i = 0; i < SPRITES; ++i) {
-                               const SDL_FRect dst{float((spriteSpot(i, false).x + shift) * scale),
-                                                   float(spriteSpot(i, false).y * scale), float(SPRITE_SIZE * scale),
-                                                   float(SPRITE_SIZE * scale)};
-                               SDL_RenderCopyF(renderer, texture, nullptr, &dst);
-                           }
-                           SDL_RenderPresent(renderer);
-                       }
+                       for (int f = 0; f < FRAMES; ++f) rawSprites.presentNextFrame();
                    }) /
                    FRAMES;
         };
@@ -155,9 +182,6 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
             const auto [c, d] = alternate(rounds, ours, [&] { return loveSprites(love, dir); });
             out.push_back({"sprites_1000_window_love", c, d, "ms", "LÖVE window"});
         }
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
     }
     backend.reset();
 
@@ -179,19 +203,33 @@ int spritesWindow() {
     return 0;
 }
 
+int rawSpritesWindow(int width, int height) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    int status = 1;
+    {
+        RawSprites sprites(width, height);
+        if (sprites.isOpen()) {
+            for (int frame = 0; frame < WARM_FRAMES + FRAMES; ++frame) sprites.presentNextFrame();
+            status = 0;
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
 void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
                         int width, int height, std::vector<Figure>& out) {
+    auto ours = [&] { return runChild({self, "--sprites-window"}).peakMemoryMb; };
+    const auto [engine, raw] = alternate(rounds, ours, [&] {
+        return runChild({self, "--sprites-window-raw", std::to_string(width), std::to_string(height)}).peakMemoryMb;
+    });
+    out.push_back({"sprites_1000_window_memory_vs_raw_sdl", engine, raw, "MB", "raw SDL, same sprites"});
+    if (love.empty()) return;
     const std::filesystem::path dir = std::filesystem::path(scratch) / "love_sprites";
     writeLoveSprites(dir, double(width) / game::appConfig().contentSize.width, width, height);
-    const auto [ours, theirs] = alternate(
-        rounds,
-        [&] {
-            return runChild({self, "--sprites-window"}).peakMemoryMb;
-        },
-        [&] {
-            return runChild({love, dir.string()}).peakMemoryMb;
-        });
-    out.push_back({"sprites_1000_window_memory", ours, theirs, "MB", "LÖVE, same sprites"});
+    const auto [again, theirs] = alternate(rounds, ours, [&] { return runChild({love, dir.string()}).peakMemoryMb; });
+    out.push_back({"sprites_1000_window_memory", again, theirs, "MB", "LÖVE, same sprites"});
 }
 
 }  // namespace bench

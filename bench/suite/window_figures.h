@@ -16,8 +16,12 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
 /// What `bench_suite --sprites-window` runs: the same 1000 sprites drawn by
 /// the engine in a window, as many frames as LÖVE's run draws, then it ends.
 int spritesWindow();
-/// The peak memory of that run against LÖVE drawing the same sprites in a
-/// window of `width` x `height`; `self` is this program.
+/// What `bench_suite --sprites-window-raw W H` runs: the same sprites drawn
+/// by raw SDL calls in a window of W x H, as many frames.
+int rawSpritesWindow(int width, int height);
+/// The peak memory of the engine's run against the raw one and, when `love`
+/// is given, against LÖVE drawing the same sprites in a window of `width` x
+/// `height`; `self` is this program.
 void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
                         int width, int height, std::vector<Figure>& out);
 
