@@ -221,15 +221,17 @@ int rawSpritesWindow(int width, int height) {
 void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
                         int width, int height, std::vector<Figure>& out) {
     auto ours = [&] { return runChild({self, "--sprites-window"}).peakMemoryMb; };
-    const auto [engine, raw] = alternate(rounds, ours, [&] {
+    const auto [oursMb, rawMb] = alternate(rounds, ours, [&] {
         return runChild({self, "--sprites-window-raw", std::to_string(width), std::to_string(height)}).peakMemoryMb;
     });
-    out.push_back({"sprites_1000_window_memory_vs_raw_sdl", engine, raw, "MB", "raw SDL, same sprites"});
+    out.push_back({"sprites_1000_window_memory_vs_raw_sdl", oursMb, rawMb, "MB", "raw SDL, same sprites"});
     if (love.empty()) return;
     const std::filesystem::path dir = std::filesystem::path(scratch) / "love_sprites";
     writeLoveSprites(dir, double(width) / game::appConfig().contentSize.width, width, height);
-    const auto [again, theirs] = alternate(rounds, ours, [&] { return runChild({love, dir.string()}).peakMemoryMb; });
-    out.push_back({"sprites_1000_window_memory", again, theirs, "MB", "LÖVE, same sprites"});
+    const auto [oursAgainMb, loveMb] = alternate(rounds, ours, [&] {
+        return runChild({love, dir.string()}).peakMemoryMb;
+    });
+    out.push_back({"sprites_1000_window_memory", oursAgainMb, loveMb, "MB", "LÖVE, same sprites"});
 }
 
 }  // namespace bench
