@@ -14,6 +14,13 @@
 
 namespace engine {
 
+namespace {
+
+// What a texture of that size holds, four bytes a pixel.
+std::size_t textureBytes(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
+
+}  // namespace
+
 SdlTextures::SdlTextures(SDL_Renderer* renderer, std::filesystem::path resources)
     : renderer_(renderer), resources_(std::move(resources)), lookup_(makeFontLookup(resources_)) {
     if (!TTF_WasInit() && TTF_Init() != 0) log::notice("TEXT", std::string("cannot start fonts: ") + TTF_GetError());
@@ -28,7 +35,7 @@ void SdlTextures::destroy(Entry& entry) {
     if (!entry.texture) return;
     SDL_DestroyTexture(entry.texture);
     entry.texture = nullptr;
-    const std::size_t bytes = std::size_t(entry.width) * std::size_t(entry.height) * 4;
+    const std::size_t bytes = textureBytes(entry.width, entry.height);
     liveBytes_ -= bytes;
     untrimmedBytes_ += bytes;
 }
@@ -78,7 +85,7 @@ void SdlTextures::prepare(const DrawList& frame) {
         if (c.kind != DrawCommand::Kind::Texture) continue;
         auto it = textures_.find(c.texture.id);
         if (it != textures_.end() && !it->second.texture && !it->second.failed && incoming.insert(c.texture.id).second)
-            incomingBytes += std::size_t(c.texture.width) * std::size_t(c.texture.height) * 4;
+            incomingBytes += textureBytes(c.texture.width, c.texture.height);
     }
     if (incomingBytes < NEW_SCREEN_BYTES) return;
     std::set<std::uint32_t> shown;
@@ -224,7 +231,7 @@ SDL_Texture* SdlTextures::upload(SDL_Surface* surface) {
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++created_;
-    liveBytes_ += std::size_t(surface->w) * std::size_t(surface->h) * 4;
+    liveBytes_ += textureBytes(surface->w, surface->h);
     peakBytes_ = std::max(peakBytes_, liveBytes_);
     return texture;
 }
