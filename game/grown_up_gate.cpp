@@ -45,7 +45,7 @@ engine::TextPtr label(engine::App& app, engine::Group* group, const std::string&
 
 }  // namespace
 
-GrownUpGate::GrownUpGate(engine::App& app) : app_(app) {}
+GrownUpGate::GrownUpGate(engine::App& app) : app_(app), controls_(app.controls(), app.touches(), true) {}
 
 GrownUpGate::~GrownUpGate() { close(); }
 
@@ -79,8 +79,7 @@ void GrownUpGate::build(const std::string& sum) {
     dim->x = W / 2;
     dim->y = H / 2;
     dim->fill = DIM;
-    dim->value = "img_c_gate_dim";
-    dim->setTouchHandler([](const engine::TouchEvent&) { return true; });  // nothing below reacts
+    dim->value = "img_c_gate_dim";  // in the overlay: nothing below takes touches while it is up
 
     auto panel = display.newRect(group, 840, 900, 48);
     panel->x = W / 2;
@@ -98,17 +97,16 @@ void GrownUpGate::build(const std::string& sum) {
         button->fill = ANSWER;
         button->value = "img_c_gate_answer" + std::to_string(i + 1);
         const int answer = answers_[std::size_t(i)];
-        engine::Rect* self = button.get();  // the handler lives and dies with the button
-        button->setTouchHandler([this, self, answer](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began && heldFinger_ < 0) {
-                app_.touches().setFocus(self->shared_from_this(), e.id);
-                startHold(answer, e.id);
-            } else if ((e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Cancelled) &&
-                       e.id == heldFinger_) {
-                stopHold();
-            }
-            return true;
-        });
+        // Held while the finger stays down; one answer at a time.
+        auto letGo = [this, answer] {
+            if (heldAnswer_ == answer) stopHold();
+        };
+        controls_.add(button, {.press =
+                                   [this, answer] {
+                                       if (!heldAnswer_) startHold(answer);
+                                   },
+                               .release = letGo,
+                               .cancel = letGo});
         label(app_, group, std::to_string(answer), 110, x, 750, "lbl_c_gate_answer" + std::to_string(i + 1));
     }
 
@@ -126,15 +124,12 @@ void GrownUpGate::build(const std::string& sum) {
     back->y = 1010;
     back->fill = BACK;
     back->value = "img_c_gate_back";
-    back->setTouchHandler([this](const engine::TouchEvent& e) {
-        if (e.phase == engine::TouchPhase::Ended) close();
-        return true;
-    });
+    controls_.add(back, {.style = engine::TouchStyle::Lift, .release = [this] { close(); }});
     label(app_, group, words.back, 56, W / 2, 1010, "lbl_c_gate_back");
 }
 
-void GrownUpGate::startHold(int answer, int finger) {
-    heldFinger_ = finger;
+void GrownUpGate::startHold(int answer) {
+    heldAnswer_ = answer;
     bar_->xScale = 0.01;
     bar_->isVisible = true;
     barTween_ =
@@ -142,7 +137,7 @@ void GrownUpGate::startHold(int answer, int finger) {
 }
 
 void GrownUpGate::stopHold() {
-    heldFinger_ = -1;
+    heldAnswer_.reset();
     app_.tweens().cancel(barTween_);
     bar_->isVisible = false;
 }
@@ -156,8 +151,8 @@ void GrownUpGate::decide(int answer) {
 void GrownUpGate::close() {
     if (!group_) return;
     app_.tweens().cancel(barTween_);
-    if (heldFinger_ >= 0) app_.touches().setFocus(nullptr, heldFinger_);
-    heldFinger_ = -1;
+    controls_.clear();
+    heldAnswer_.reset();
     backKey_.reset();
     group_->removeSelf();
     group_.reset();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,12 @@ public:
 
 private:
     void build(const std::string& sum);
-    void startHold(int answer, int finger);
+    void startHold(int answer);
     void stopHold();
     void decide(int answer);
 
     engine::App& app_;
+    engine::ControlSet controls_;
     std::function<void()> open_;
     engine::GroupPtr group_;
     engine::RectPtr bar_;
@@ -46,7 +48,7 @@ private:
     engine::KeyListener backKey_;
     std::vector<int> answers_;
     int rightAnswer_ = 0;
-    int heldFinger_ = -1;
+    std::optional<int> heldAnswer_;
 };
 
 /// Puts a GrownUpGate before every link the game opens, for the rest of the run.

@@ -1,8 +1,5 @@
 #include "game/scenes.h"
 
-#include "game/scene/game1_scene.h"
-#include "game/scene/game2_scene.h"
-#include "game/scene/game3_scene.h"
 #include "game/scene/info_scene.h"
 #include "game/scene/menu_scene.h"
 #include "game/scene/person_scene.h"
@@ -12,7 +9,9 @@
 
 namespace game {
 
-void registerScenes(engine::App& app) {
+void registerScenes(engine::App& app, LevelTable table) {
+    // Shared by the menu, the player selection and the level scenes' makers.
+    auto levels = std::make_shared<const LevelTable>(std::move(table));
     engine::SceneManager& scenes = app.scenes();
     scenes.add(scene::WELCOME, [&app] {
         // The title is made once per run, on its first visit: the run's
@@ -20,16 +19,18 @@ void registerScenes(engine::App& app) {
         runStartUpDuties(app);
         return std::make_unique<WelcomeScene>(app);
     });
-    scenes.add(scene::MENU, [&app] { return std::make_unique<MenuScene>(app); });
-    scenes.add(scene::PERSON, [&app] { return std::make_unique<PersonScene>(app); });
+    scenes.add(scene::MENU, [&app, levels] { return std::make_unique<MenuScene>(app, levels); });
+    scenes.add(scene::PERSON, [&app, levels] { return std::make_unique<PersonScene>(app, levels); });
     scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
-    scenes.add(scene::GAME1, [&app] { return std::make_unique<Game1Scene>(app); });
-    scenes.add(scene::GAME2, [&app] { return std::make_unique<Game2Scene>(app, std::nullopt); });
-    scenes.add(scene::GAME2_L, [&app] { return std::make_unique<Game2Scene>(app, Side::Left); });
-    scenes.add(scene::GAME2_R, [&app] { return std::make_unique<Game2Scene>(app, Side::Right); });
-    scenes.add(scene::GAME3, [&app] { return std::make_unique<Game3Scene>(app, std::nullopt); });
-    scenes.add(scene::GAME3_L, [&app] { return std::make_unique<Game3Scene>(app, Side::Left); });
-    scenes.add(scene::GAME3_R, [&app] { return std::make_unique<Game3Scene>(app, Side::Right); });
+    for (const Level& level : *levels) {
+        auto add = [&](const std::string& name, std::optional<Side> human) {
+            if (name.empty()) return;
+            scenes.add(name, [&app, levels, &level, human] { return level.make(app, level, human); });
+        };
+        add(level.scene, std::nullopt);
+        add(level.sceneLeft, Side::Left);
+        add(level.sceneRight, Side::Right);
+    }
 }
 
 }  // namespace game

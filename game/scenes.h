@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "game/levels.h"
 
 namespace game {
 
 /// The first scene of a run.
 inline constexpr const char* FIRST_SCENE = "Scene.Welcome";
 
-/// Makes every scene of the game reachable by its name.
-void registerScenes(engine::App& app);
+/// Makes every scene of the game reachable by its name: the shell's and
+/// each of `levels`' (the menu shows their cards in this order).
+void registerScenes(engine::App& app, LevelTable levels = builtInLevels());
 
 }  // namespace game

@@ -65,7 +65,7 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     overlay_ = Group::create();
     touches_ = std::make_unique<TouchRouter>(
         clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true}, {&display_->stage(), false}});
-    alerts_ = std::make_unique<Alerts>(*display_, *overlay_);
+    alerts_ = std::make_unique<Alerts>(*display_, *overlay_, controls_, *touches_);
 }
 
 App::~App() {
@@ -81,8 +81,8 @@ App::~App() {
     http_.reset();
 }
 
-ButtonPtr App::newButton(Group* parent, ButtonOptions options) {
-    return Button::create(*display_, *touches_, parent, std::move(options));
+ButtonPtr App::newButton(ControlSet& controls, Group* parent, ButtonOptions options) {
+    return Button::create(*display_, controls, parent, std::move(options));
 }
 
 void App::runFrame(double dtMs) {

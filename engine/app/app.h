@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/display/display.h"
+#include "engine/input/controls.h"
 #include "engine/input/keys.h"
 #include "engine/input/touch_router.h"
 #include "engine/net/http_client.h"
@@ -86,6 +87,8 @@ public:
     Random& random() { return random_; }
     Display& display() { return *display_; }
     TouchRouter& touches() { return *touches_; }
+    /// Every screen's controls; the top screen's are what keys and scripts act on.
+    Controls& controls() { return controls_; }
     KeyListeners& keys() { return keys_; }
     Tweens& tweens() { return tweens_; }
     Alerts& alerts() { return *alerts_; }
@@ -103,8 +106,8 @@ public:
     /// script (so a script can check the start-up lines); null otherwise.
     const log::Capture* printedSinceStart() const { return printedSinceStart_.get(); }
 
-    /// A two-picture push button on `parent` (the stage when null).
-    ButtonPtr newButton(Group* parent, ButtonOptions options);
+    /// A two-picture push button on `parent` (the stage when null), a control of `controls`.
+    ButtonPtr newButton(ControlSet& controls, Group* parent, ButtonOptions options);
 
     /// Runs one frame of `dtMs`: HTTP completions, due timers, tweens, frame
     /// listeners, sprites. The backends call it; so do tests. With
@@ -172,6 +175,7 @@ private:
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Display> display_;
     GroupPtr overlay_;
+    Controls controls_;
     std::unique_ptr<TouchRouter> touches_;
     std::unique_ptr<Alerts> alerts_;
     SceneManager scenes_;

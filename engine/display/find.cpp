@@ -1,5 +1,7 @@
 #include "engine/display/find.h"
 
+#include <algorithm>
+
 #include "engine/display/image.h"
 #include "engine/display/sprite.h"
 
@@ -30,6 +32,28 @@ std::vector<DisplayObjectPtr> findObjects(const DisplayObjectPtr& root, const st
         if (byPath ? picturePath(*o) == wanted : o->value == wanted) found.push_back(o);
     });
     return found;
+}
+
+Bounds shownBounds(const DisplayObjectPtr& object) {
+    if (object->kind() != Kind::Group) return object->contentBounds();
+    Bounds b{1e18, 1e18, -1e18, -1e18};
+    bool any = false;
+    forEachObject(object, [&](const DisplayObjectPtr& o, int) {
+        if (o->kind() == Kind::Group || !o->isShown()) return;
+        const Bounds c = o->contentBounds();
+        b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax), std::max(b.yMax, c.yMax)};
+        any = true;
+    });
+    if (any) return b;
+    const Point origin = object->localToContent({0, 0});
+    return {origin.x, origin.y, origin.x, origin.y};
+}
+
+bool shownHit(const DisplayObject& object, Point content) {
+    if (object.kind() != Kind::Group) return object.hitTest(content);
+    for (const auto& c : static_cast<const Group&>(object).children())
+        if (c->isVisible && !c->isRemoved() && shownHit(*c, content)) return true;
+    return false;
 }
 
 DisplayObjectPtr findTopmostShown(const DisplayObjectPtr& root, const std::string& tag) {

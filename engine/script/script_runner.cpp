@@ -149,24 +149,7 @@ DisplayObjectPtr ScriptRunner::target(const std::string& name) {
     return nullptr;
 }
 
-Bounds ScriptRunner::boxOf(const DisplayObjectPtr& object) const {
-    if (object->kind() != Kind::Group) return object->contentBounds();
-    // A group's box is the union of its shown children's boxes; an empty
-    // group is the point at its origin.
-    Bounds b{1e18, 1e18, -1e18, -1e18};
-    bool any = false;
-    forEachObject(object, [&](const DisplayObjectPtr& o, int) {
-        if (o->kind() == Kind::Group || !o->isShown()) return;
-        const Bounds c = o->contentBounds();
-        b = {std::min(b.xMin, c.xMin), std::min(b.yMin, c.yMin), std::max(b.xMax, c.xMax), std::max(b.yMax, c.yMax)};
-        any = true;
-    });
-    if (any) return b;
-    const Point origin = object->localToContent({0, 0});
-    return {origin.x, origin.y, origin.x, origin.y};
-}
-
-Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const { return boxOf(object).centre(); }
+Point ScriptRunner::centreOf(const DisplayObjectPtr& object) const { return shownBounds(object).centre(); }
 
 std::vector<Point> ScriptRunner::centresOf(const std::string& name) {
     std::vector<Point> centres;
@@ -324,6 +307,20 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
                          (open ? "'" + app_.alerts().current().title + "'" : "none") + " is open");
     }
 
+    if (subject == "controls") {
+        // `none` for a screen with nothing to act on.
+        std::vector<std::string> wanted(words.begin() + 2, words.end());
+        if (wanted == std::vector<std::string>{"none"}) wanted.clear();
+        std::vector<std::string> tags;
+        for (const ControlView& c : app_.controls().top()) tags.push_back(c.tag);
+        auto joined = [](const std::vector<std::string>& list) {
+            std::string text;
+            for (const std::string& t : list) text += (text.empty() ? "" : " ") + t;
+            return list.empty() ? std::string("none") : text;
+        };
+        return check(tags == wanted, "expected controls " + joined(wanted) + ", but they are " + joined(tags));
+    }
+
     // The rest are about display objects.
     const std::string& what = words[2];
     const auto all = allWithTag(subject);
@@ -364,7 +361,7 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
         if (outer.empty()) return fail("no object '" + words[3] + "'");
         DisplayObjectPtr frame = target(words[3]);
         if (!frame) frame = outer.back();
-        const Bounds a = boxOf(o), b = boxOf(frame);
+        const Bounds a = shownBounds(o), b = shownBounds(frame);
         const bool inside = a.xMin >= b.xMin - POSITION_TOLERANCE && a.xMax <= b.xMax + POSITION_TOLERANCE &&
                             a.yMin >= b.yMin - POSITION_TOLERANCE && a.yMax <= b.yMax + POSITION_TOLERANCE;
         auto box = [](const Bounds& r) {

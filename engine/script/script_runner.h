@@ -21,7 +21,10 @@ class App;
 ///   key NAME                     a key going down and up
 ///   alert N                      answer the open alert with button N
 ///   expect ...                   see ScriptRunner::expect; `expect A inside B`
-///                                passes when A's on-screen box lies within B's
+///                                passes when A's on-screen box lies within B's;
+///                                `expect controls TAG ...` (or `none`) lists the
+///                                top screen's or alert's controls that can be
+///                                acted on, in their order
 ///   goto SCENE [key=value ...]   switch scenes directly
 ///   dump | screenshot FILE | print TEXT
 ///
@@ -55,8 +58,6 @@ private:
     void fail(const std::string& what);
     DisplayObjectPtr target(const std::string& name);
     std::vector<DisplayObjectPtr> allWithTag(const std::string& name);
-    /// The on-screen box of an object (a group: of its shown children).
-    Bounds boxOf(const DisplayObjectPtr& object) const;
     Point centreOf(const DisplayObjectPtr& object) const;
     void dump();
 

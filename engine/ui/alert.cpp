@@ -17,7 +17,8 @@ const Color BUTTON_INK{0.0f, 0.42f, 0.9f, 1};
 const Color RULE{0.8f, 0.8f, 0.82f, 1};
 }  // namespace
 
-Alerts::Alerts(Display& display, Group& overlay) : display_(display), layer_(display.newGroup(&overlay)) {
+Alerts::Alerts(Display& display, Group& overlay, Controls& controls, TouchRouter& router)
+    : display_(display), layer_(display.newGroup(&overlay)), buttons_(controls, router, true) {
     layer_->isVisible = false;
 }
 
@@ -44,6 +45,7 @@ bool Alerts::answer(int index) {
 }
 
 void Alerts::build() {
+    buttons_.clear();
     while (layer_->numChildren() > 0) layer_->child(layer_->numChildren() - 1)->removeSelf();
     // Hidden while empty, so the overlay blocks the stage only while an alert is up.
     layer_->isVisible = !queue_.empty();
@@ -102,10 +104,7 @@ void Alerts::build() {
         hit->fill = Color{0, 0, 0, 0};
         hit->value = "alert_button" + std::to_string(i + 1);
         const int index = i + 1;
-        hit->setTouchHandler([this, index](const TouchEvent& e) {
-            if (e.phase == TouchPhase::Ended) answer(index);
-            return true;
-        });
+        buttons_.add(hit, {.style = TouchStyle::Lift, .release = [this, index] { answer(index); }});
         auto label = display_.newText(layer_.get(), r.buttons[std::size_t(i)], TextStyle{"Helvetica", 34});
         label->color = BUTTON_INK;
         label->x = cx;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/display.h"
+#include "engine/input/controls.h"
 
 namespace engine {
 
@@ -24,8 +25,9 @@ struct AlertRecord {
 class Alerts {
 public:
     /// The alerts are drawn in a group of their own inside `overlay`, the
-    /// group above the stage, centred in the display's content space.
-    Alerts(Display& display, Group& overlay);
+    /// group above the stage, centred in the display's content space; their
+    /// buttons are a modal set of `controls`.
+    Alerts(Display& display, Group& overlay, Controls& controls, TouchRouter& router);
 
     /// Shows (or queues) an alert. More than three buttons are cut to three,
     /// with a printed line; no buttons gives one "OK".
@@ -50,6 +52,7 @@ private:
 
     Display& display_;
     GroupPtr layer_;  // the alerts' own group in the overlay: what else is there stays
+    ControlSet buttons_;
     std::deque<Pending> queue_;
     std::vector<AlertRecord> history_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/display/display.h"
-#include "engine/input/touch_router.h"
+#include "engine/input/controls.h"
 
 namespace engine {
 
@@ -12,16 +12,21 @@ struct ButtonOptions {
     std::string defaultFile;          ///< the picture at rest
     std::string overFile;             ///< the picture while the finger is down
     std::function<void()> onPress;    ///< the finger came down on it
-    std::function<void()> onRelease;  ///< the finger was lifted over it
+    std::function<void()> onRelease;  ///< the finger was lifted over it (Push) or tapped it (PushTap)
+    TouchStyle style = TouchStyle::Push;
+    /// When it acts, beyond being shown; empty: always.
+    std::function<bool()> enabled;
+    /// Its place in its screen's order of controls.
+    int place = 0;
 };
 
 /// A push button of two pictures standing in one place: the pressed one is
 /// shown while the finger is down on it, and the action runs when the finger
-/// is lifted over it (nothing when lifted elsewhere). A hidden button takes
-/// no touches.
+/// is lifted over it (nothing when lifted elsewhere). It is a control of the
+/// set it was made in; a hidden button takes no touches.
 class Button : public Group {
 public:
-    static std::shared_ptr<Button> create(Display& display, TouchRouter& router, Group* parent, ButtonOptions options);
+    static std::shared_ptr<Button> create(Display& display, ControlSet& controls, Group* parent, ButtonOptions options);
 
     const ImagePtr& defaultImage() const { return default_; }
     const ImagePtr& overImage() const { return over_; }
@@ -31,11 +36,8 @@ public:
 
 private:
     Button() = default;
-    bool onTouch(const TouchEvent& event);
     void showPressed(bool pressed);
 
-    TouchRouter* router_ = nullptr;
-    ButtonOptions options_;
     ImagePtr default_;
     ImagePtr over_;
     bool pressed_ = false;

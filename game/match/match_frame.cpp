@@ -25,6 +25,9 @@ constexpr double SIDE_MUSIC_Y = 0.37 * H;
 constexpr double CENTRE_STOP_Y = 0.36 * H;
 constexpr double CENTRE_MUSIC_Y = 0.46 * H;
 
+// The stop and sound buttons come after the level's own controls.
+constexpr int COLUMN_PLACE = 100;
+
 constexpr double INTRO_SCALE = 0.1;
 constexpr double INTRO_GROW_MS = 600;
 constexpr double RESTART_GROW_MS = 500;
@@ -56,15 +59,25 @@ engine::SpriteSequence looping(const char* name, int frames) {
 
 }  // namespace
 
+MatchFrame::Visit::Visit(engine::App& app)
+    : timers(app.timers()),
+      controls(app.controls(), app.touches()),
+      popupControls(app.controls(), app.touches(), true),
+      group(app.display().newGroup()) {}
+
+MatchFrame::Visit::~Visit() {
+    for (engine::GroupPtr* g : {&pausePopup, &finishPopup, &group})
+        if (*g) (*g)->removeSelf();
+}
+
 MatchFrame::MatchFrame(engine::App& app, MatchLevel& level, MatchSettings settings)
-    : app_(app), level_(level), settings_(std::move(settings)), timers_(app.timers()) {}
+    : app_(app), level_(level), settings_(std::move(settings)) {}
 
 MatchFrame::~MatchFrame() = default;
 
 void MatchFrame::enter() {
-    engine::Display& display = app_.display();
-    group_ = display.newGroup();
-    level_.buildScreen(*group_);
+    visit_ = std::make_unique<Visit>(app_);
+    level_.buildScreen(*visit_->group);
     if (settings_.controls == FrameControls::SideColumns) {
         buildSideColumn(Side::Left);
         buildSideColumn(Side::Right);
@@ -74,73 +87,76 @@ void MatchFrame::enter() {
     setControlsLive(false);
     showToggles(false);  // every visit starts with its music on
 
-    matchPhase_ = MatchPhase::None;
-    controlsRequest_ = ControlsRequest::None;
     playIntro();
-    frameHandler_ = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
+    visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
     app_.touches().setMultitouch(settings_.multitouch);
-    backKey_ = backKeyListener(app_, [this] { onBackKey(); });
+    visit_->backKey = backKeyListener(app_, [this] { onBackKey(); });
     lib::pemlo::PemloCGIRequest::analyticsPing(settings_.analyticsEvent, lib::pemlo::AppInfo::uid());
 }
 
 void MatchFrame::exit() {
-    frameHandler_.reset();
     app_.mixer().stop(channel::GAME_MUSIC);
     level_.leave();
-    timers_.cancelAll();
-    closePopup(pausePopup_);
-    closePopup(finishPopup_);
-    group_->removeSelf();
-    group_.reset();
-    stopButtons_.clear();
-    toggles_.clear();
-    celebration_.clear();
-    readyPicture_.reset();
-    goPicture_.reset();
-    scoreImages_ = {};
-    scores_ = {};
-    controlsLive_ = false;
-    matchPhase_ = MatchPhase::None;
-    backKey_.reset();
+    visit_.reset();
     app_.touches().setMultitouch(false);  // the menus take one finger at a time
 }
 
 void MatchFrame::buildSideColumn(Side side) {
     engine::Display& display = app_.display();
     const double x = side == Side::Left ? LEFT_COLUMN_X : RIGHT_COLUMN_X;
-    placeImage(display, group_.get(), "Pic/AllUse/scoreboard.png", sideTag(side, "scoreboard"), x, SCOREBOARD_Y);
-    scoreImages_[sideIndex(side)] =
-        placeImage(display, group_.get(), numberImage(0), sideTag(side, "score"), x, SCOREBOARD_Y + SCORE_DROP);
+    placeImage(display, visit_->group.get(), "Pic/AllUse/scoreboard.png", sideTag(side, "scoreboard"), x, SCOREBOARD_Y);
+    visit_->scoreImages[sideIndex(side)] =
+        placeImage(display, visit_->group.get(), numberImage(0), sideTag(side, "score"), x, SCOREBOARD_Y + SCORE_DROP);
 
-    auto stop = app_.newButton(group_.get(), {STOP_PICTURE, pressed(STOP_PICTURE), {}, {}});
+    // Acts on a tap, and only while play is live.
+    auto stop = app_.newButton(visit_->controls, visit_->group.get(),
+                               {.defaultFile = STOP_PICTURE,
+                                .overFile = pressed(STOP_PICTURE),
+                                .onRelease = [this] { pauseMatch(); },
+                                .style = engine::TouchStyle::PushTap,
+                                .enabled = [this] { return controlsLive(); },
+                                .place = COLUMN_PLACE});
     stop->setTag(sideTag(side, "stop"));
     stop->x = x;
     stop->y = SIDE_STOP_Y;
-    stopButtons_.push_back(stop);
 
     // Against the computer only the player's column has music.
     if (isComputer(side)) return;
-    placeImage(display, group_.get(), MUSIC_BOARD_PICTURE, sideTag(side, "music_board"), x, SIDE_MUSIC_Y);
-    toggles_.push_back(makeSoundToggle(sideTag(side, ""), x, SIDE_MUSIC_Y));
+    placeImage(display, visit_->group.get(), MUSIC_BOARD_PICTURE, sideTag(side, "music_board"), x, SIDE_MUSIC_Y);
+    visit_->toggles.push_back(makeSoundToggle(sideTag(side, ""), x, SIDE_MUSIC_Y));
 }
 
 void MatchFrame::buildCentreColumn() {
     engine::Display& display = app_.display();
     // The inert copy keeps the button's look while the live one is hidden.
-    placeImage(display, group_.get(), STOP_PICTURE, "img_c_temp_stop", W / 2, CENTRE_STOP_Y);
-    auto stop = app_.newButton(group_.get(), {STOP_PICTURE, pressed(STOP_PICTURE), {}, [this] { pauseMatch(); }});
+    placeImage(display, visit_->group.get(), STOP_PICTURE, "img_c_temp_stop", W / 2, CENTRE_STOP_Y);
+    auto stop = app_.newButton(visit_->controls, visit_->group.get(),
+                               {.defaultFile = STOP_PICTURE,
+                                .overFile = pressed(STOP_PICTURE),
+                                .onRelease = [this] { pauseMatch(); },
+                                .place = COLUMN_PLACE});
     stop->setTag("img_c_stop");
     stop->x = W / 2;
     stop->y = CENTRE_STOP_Y;
-    stopButtons_.push_back(stop);
-    placeImage(display, group_.get(), MUSIC_BOARD_PICTURE, "img_c_music_board", W / 2, CENTRE_MUSIC_Y);
-    toggles_.push_back(makeSoundToggle("img_c_", W / 2, CENTRE_MUSIC_Y));
+    visit_->centreStops.push_back(stop);
+    placeImage(display, visit_->group.get(), MUSIC_BOARD_PICTURE, "img_c_music_board", W / 2, CENTRE_MUSIC_Y);
+    visit_->toggles.push_back(makeSoundToggle("img_c_", W / 2, CENTRE_MUSIC_Y));
 }
 
 MatchFrame::SoundToggle MatchFrame::makeSoundToggle(const std::string& prefix, double x, double y) {
     SoundToggle toggle;
-    toggle.on = app_.newButton(group_.get(), {SOUND_ON_PICTURE, pressed(SOUND_ON_PICTURE), {}, {}});
-    toggle.off = app_.newButton(group_.get(), {SOUND_OFF_PICTURE, pressed(SOUND_OFF_PICTURE), {}, {}});
+    // Both act on a tap, and only while play is live.
+    auto button = [this](const char* picture, std::function<void()> action) {
+        return app_.newButton(visit_->controls, visit_->group.get(),
+                              {.defaultFile = picture,
+                               .overFile = pressed(picture),
+                               .onRelease = std::move(action),
+                               .style = engine::TouchStyle::PushTap,
+                               .enabled = [this] { return controlsLive(); },
+                               .place = COLUMN_PLACE});
+    };
+    toggle.on = button(SOUND_ON_PICTURE, [this] { soundOff(); });
+    toggle.off = button(SOUND_OFF_PICTURE, [this] { soundOn(); });
     toggle.on->setTag(prefix + "music_btn");
     toggle.off->setTag(prefix + "music_close_btn");
     for (auto* b : {&toggle.on, &toggle.off}) {
@@ -151,47 +167,31 @@ MatchFrame::SoundToggle MatchFrame::makeSoundToggle(const std::string& prefix, d
 }
 
 void MatchFrame::showToggles(bool off) {
-    for (SoundToggle& t : toggles_) {
+    for (SoundToggle& t : visit_->toggles) {
         t.on->isVisible = !off;
         t.off->isVisible = off;
     }
 }
 
 void MatchFrame::applyControlsRequest() {
-    if (controlsRequest_ == ControlsRequest::None) return;
-    setControlsLive(controlsRequest_ == ControlsRequest::Enable);
-    controlsRequest_ = ControlsRequest::None;
+    if (visit_->controlsRequest == ControlsRequest::None) return;
+    setControlsLive(visit_->controlsRequest == ControlsRequest::Enable);
+    visit_->controlsRequest = ControlsRequest::None;
 }
 
 void MatchFrame::setControlsLive(bool live) {
-    controlsLive_ = live;
-    auto tapping = [live](std::function<void()> action) -> engine::TapHandler {
-        if (!live) return nullptr;
-        return [action = std::move(action)](const engine::TapEvent&) {
-            action();
-            return true;
-        };
-    };
-    for (auto& stop : stopButtons_) {
-        if (settings_.controls == FrameControls::CentreColumn)
-            stop->isVisible = live;  // acts on release; shown only while live
-        else
-            stop->setTapHandler(tapping([this] { pauseMatch(); }));
-    }
-    for (SoundToggle& t : toggles_) {
-        t.on->setTapHandler(tapping([this] { soundOff(); }));
-        t.off->setTapHandler(tapping([this] { soundOn(); }));
-    }
+    visit_->controlsLive = live;
+    for (auto& stop : visit_->centreStops) stop->isVisible = live;  // acts on release; shown only while live
 }
 
 void MatchFrame::setScore(Side side, int points) {
-    scores_[sideIndex(side)] = points;
-    engine::ImagePtr& shown = scoreImages_[sideIndex(side)];
+    visit_->scores[sideIndex(side)] = points;
+    engine::ImagePtr& shown = visit_->scoreImages[sideIndex(side)];
     if (!shown) return;  // this level keeps no score
-    const int at = group_->indexOf(shown.get());
-    auto fresh = placeImage(app_.display(), group_.get(), numberImage(points), shown->value, shown->x, shown->y);
+    const int at = visit_->group->indexOf(shown.get());
+    auto fresh = placeImage(app_.display(), visit_->group.get(), numberImage(points), shown->value, shown->x, shown->y);
     shown->removeSelf();
-    group_->insert(std::size_t(at), fresh);
+    visit_->group->insert(std::size_t(at), fresh);
     shown = fresh;
 }
 
@@ -200,50 +200,51 @@ void MatchFrame::playIntro() { runIntro(false); }
 void MatchFrame::playRestartIntro() { runIntro(true); }
 
 void MatchFrame::runIntro(bool restart) {
-    introTick_ = 0;
-    timers_.repeat(INTRO_TICK_MS, INTRO_TICKS, [this, restart](int) { introStep(restart); });
+    visit_->introTick = 0;
+    visit_->timers.repeat(INTRO_TICK_MS, INTRO_TICKS, [this, restart](int) { introStep(restart); });
 }
 
 void MatchFrame::introStep(bool restart) {
-    ++introTick_;
+    ++visit_->introTick;
     engine::Mixer& mixer = app_.mixer();
     const double growMs = restart ? RESTART_GROW_MS : INTRO_GROW_MS;
     auto grow = [&](const engine::ImagePtr& picture) {
         picture->isVisible = true;
         app_.tweens().to(picture, {.xScale = 1, .yScale = 1}, {.timeMs = growMs});
     };
-    switch (introTick_) {
+    switch (visit_->introTick) {
         case 1: {
             auto make = [&](const char* path, const char* tag) {
-                auto p = placeImage(app_.display(), group_.get(), path, tag, W / 2 + settings_.introOffsetX, H / 2);
+                auto p =
+                    placeImage(app_.display(), visit_->group.get(), path, tag, W / 2 + settings_.introOffsetX, H / 2);
                 p->xScale = p->yScale = INTRO_SCALE;
                 p->isVisible = false;
                 return p;
             };
-            readyPicture_ = make("Pic/Begin/ready.png", "img_c_ready");
-            goPicture_ = make("Pic/Begin/go.png", "img_c_go");
+            visit_->readyPicture = make("Pic/Begin/ready.png", "img_c_ready");
+            visit_->goPicture = make("Pic/Begin/go.png", "img_c_go");
             if (restart) setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::SILENT);
             play(mixer, cue::READY);
-            grow(readyPicture_);
+            grow(visit_->readyPicture);
             break;
         }
-        case 10: readyPicture_->isVisible = false; break;
+        case 10: visit_->readyPicture->isVisible = false; break;
         case 11:
             play(mixer, cue::GO);
-            grow(goPicture_);
+            grow(visit_->goPicture);
             break;
-        case 20: goPicture_->isVisible = false; break;
+        case 20: visit_->goPicture->isVisible = false; break;
         case INTRO_TICKS:
-            readyPicture_->removeSelf();
-            goPicture_->removeSelf();
-            readyPicture_.reset();
-            goPicture_.reset();
+            visit_->readyPicture->removeSelf();
+            visit_->goPicture->removeSelf();
+            visit_->readyPicture.reset();
+            visit_->goPicture.reset();
             if (restart) {
                 setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::GAME_MUSIC);
                 level_.restartPlay();
             } else {
                 level_.startMatch();
-                play(mixer, cue::GAME_MUSIC);
+                play(mixer, settings_.music);
             }
             break;
         default: break;
@@ -253,7 +254,9 @@ void MatchFrame::introStep(bool restart) {
 engine::ButtonPtr MatchFrame::popupButton(engine::Group* popup, const char* name, double y,
                                           std::function<void()> action) {
     const std::string picture = std::string("Pic/Pause/") + name + ".png";
-    auto button = app_.newButton(popup, {picture, pressed(picture), {}, std::move(action)});
+    auto button =
+        app_.newButton(visit_->popupControls, popup,
+                       {.defaultFile = picture, .overFile = pressed(picture), .onRelease = std::move(action)});
     button->setTag(std::string("img_c_") + name);
     button->x = W / 2;
     button->y = y;
@@ -262,6 +265,7 @@ engine::ButtonPtr MatchFrame::popupButton(engine::Group* popup, const char* name
 
 void MatchFrame::closePopup(engine::GroupPtr& popup) {
     if (!popup) return;
+    visit_->popupControls.clear();
     popup->removeSelf();
     popup.reset();
 }
@@ -269,35 +273,35 @@ void MatchFrame::closePopup(engine::GroupPtr& popup) {
 void MatchFrame::pauseMatch() {
     // Only live play pauses: a stop tap in the frame after a decided
     // question would otherwise open a popup over the pending next question.
-    if (matchPhase_ != MatchPhase::Pause) return;
+    if (visit_->matchPhase != MatchPhase::Pause) return;
     level_.freeze();
     requestControls(ControlsRequest::Disable);
-    pausePopup_ = app_.display().newGroup();  // above the scene's group
-    placeImage(app_.display(), pausePopup_.get(), "Pic/Pause/stop_ppout.png", "img_c_pause_popup", W / 2, H / 2);
-    popupButton(pausePopup_.get(), "continue_btn", PAUSE_CONTINUE_Y, [this] { continueMatch(); });
-    popupButton(pausePopup_.get(), "restart_btn", PAUSE_RESTART_Y, [this] { restartMatch(MatchPopup::Pause); });
-    popupButton(pausePopup_.get(), "exit_btn", PAUSE_EXIT_Y, [this] { exitMatch(MatchPopup::Pause); });
-    matchPhase_ = MatchPhase::None;
+    visit_->pausePopup = app_.display().newGroup();  // above the scene's group
+    placeImage(app_.display(), visit_->pausePopup.get(), "Pic/Pause/stop_ppout.png", "img_c_pause_popup", W / 2, H / 2);
+    popupButton(visit_->pausePopup.get(), "continue_btn", PAUSE_CONTINUE_Y, [this] { continueMatch(); });
+    popupButton(visit_->pausePopup.get(), "restart_btn", PAUSE_RESTART_Y, [this] { restartMatch(MatchPopup::Pause); });
+    popupButton(visit_->pausePopup.get(), "exit_btn", PAUSE_EXIT_Y, [this] { exitMatch(MatchPopup::Pause); });
+    visit_->matchPhase = MatchPhase::None;
 }
 
 void MatchFrame::continueMatch() {
     play(app_.mixer(), cue::CLICK);
     level_.unfreeze();
     requestControls(ControlsRequest::Enable);
-    closePopup(pausePopup_);
-    matchPhase_ = MatchPhase::Pause;
+    closePopup(visit_->pausePopup);
+    visit_->matchPhase = MatchPhase::Pause;
 }
 
 void MatchFrame::restartMatch(MatchPopup popup) {
     if (popup == MatchPopup::Finish) app_.mixer().stop(channel::FINISH);
     play(app_.mixer(), cue::CLICK);
     level_.resetForRestart(popup);
-    if (scoreImages_[0]) {
+    if (visit_->scoreImages[0]) {
         setScore(Side::Left, 0);
         setScore(Side::Right, 0);
     }
-    closePopup(popup == MatchPopup::Pause ? pausePopup_ : finishPopup_);
-    matchPhase_ = MatchPhase::None;
+    closePopup(popup == MatchPopup::Pause ? visit_->pausePopup : visit_->finishPopup);
+    visit_->matchPhase = MatchPhase::None;
     playRestartIntro();
 }
 
@@ -308,12 +312,12 @@ void MatchFrame::exitMatch(MatchPopup popup) {
 }
 
 void MatchFrame::endMatch(Side winner) {
-    matchPhase_ = MatchPhase::None;
+    visit_->matchPhase = MatchPhase::None;
     setVolumeUnlessPaused(app_.mixer(), channel::GAME_MUSIC, volume::SILENT);
     level_.clearForEnd(winner);
     requestControls(ControlsRequest::Disable);
     if (settings_.celebrateAtEnd) celebrate(winner);
-    timers_.after(settings_.celebrationMs, [this, winner] { showFinish(winner); });
+    visit_->timers.after(settings_.celebrationMs, [this, winner] { showFinish(winner); });
 }
 
 void MatchFrame::celebrate(Side winner) {
@@ -321,37 +325,37 @@ void MatchFrame::celebrate(Side winner) {
     const CelebrationLayout layout = level_.celebrationLayout(winner);
     const bool computerWon = isComputer(winner);
     if (!computerWon) {
-        auto ribbon = display.newSprite(group_.get(), RIBBON_SHEET, {looping("color_ribbon_animation", 4)});
+        auto ribbon = display.newSprite(visit_->group.get(), RIBBON_SHEET, {looping("color_ribbon_animation", 4)});
         ribbon->value = "color_ribbon_animation";
         ribbon->x = layout.ribbon.x;
         ribbon->y = layout.ribbon.y;
         ribbon->play();
-        celebration_.push_back(ribbon);
+        visit_->celebration.push_back(ribbon);
     }
     engine::SpriteSheet winSheet = WIN_SHEET_SIZE;
     winSheet.path = computerWon            ? "Pic/AI/win_robot_bear_animation.png"
                     : winner == Side::Left ? "Pic/AllUse/win_l_bear_animation.png"
                                            : "Pic/AllUse/win_r_bear_animation.png";
-    auto win = display.newSprite(group_.get(), winSheet, {looping("win_animation", 2)});
+    auto win = display.newSprite(visit_->group.get(), winSheet, {looping("win_animation", 2)});
     win->value = sideTag(winner, "win_bear");
     win->x = layout.winner.x;
     win->y = layout.winner.y;
     win->play();
-    celebration_.push_back(win);
+    visit_->celebration.push_back(win);
     if (layout.loser) {
         const Side loser = other(winner);
         const char* picture = isComputer(loser)     ? "Pic/AI/lose_robot_bear.png"
                               : loser == Side::Left ? "Pic/AllUse/lose_b_bear01.png"
                                                     : "Pic/AllUse/lose_r_bear01.png";
-        celebration_.push_back(
-            placeImage(display, group_.get(), picture, sideTag(loser, "lose_bear"), layout.loser->x, layout.loser->y));
+        visit_->celebration.push_back(placeImage(display, visit_->group.get(), picture, sideTag(loser, "lose_bear"),
+                                                 layout.loser->x, layout.loser->y));
     }
     play(app_.mixer(), computerWon ? cue::LOSE : cue::WIN);
 }
 
 void MatchFrame::clearCelebration() {
-    for (auto& o : celebration_) o->removeSelf();
-    celebration_.clear();
+    for (auto& o : visit_->celebration) o->removeSelf();
+    visit_->celebration.clear();
 }
 
 std::string MatchFrame::finishPicture(std::optional<Side> human, Side winner) {
@@ -366,12 +370,13 @@ void MatchFrame::showFinish(Side winner) {
     play(app_.mixer(), cue::FINISH);
     clearCelebration();
     level_.clearForFinish();
-    finishPopup_ = app_.display().newGroup();
-    placeImage(app_.display(), finishPopup_.get(), finishPicture(settings_.human, winner), "img_c_finish_popup", W / 2,
-               H / 2);
-    popupButton(finishPopup_.get(), "restart_btn", FINISH_RESTART_Y, [this] { restartMatch(MatchPopup::Finish); });
-    popupButton(finishPopup_.get(), "exit_btn", FINISH_EXIT_Y, [this] { exitMatch(MatchPopup::Finish); });
-    matchPhase_ = MatchPhase::Finish;
+    visit_->finishPopup = app_.display().newGroup();
+    placeImage(app_.display(), visit_->finishPopup.get(), finishPicture(settings_.human, winner), "img_c_finish_popup",
+               W / 2, H / 2);
+    popupButton(visit_->finishPopup.get(), "restart_btn", FINISH_RESTART_Y,
+                [this] { restartMatch(MatchPopup::Finish); });
+    popupButton(visit_->finishPopup.get(), "exit_btn", FINISH_EXIT_Y, [this] { exitMatch(MatchPopup::Finish); });
+    visit_->matchPhase = MatchPhase::Finish;
 }
 
 void MatchFrame::soundOff() {
@@ -385,9 +390,9 @@ void MatchFrame::soundOn() {
 }
 
 void MatchFrame::onBackKey() {
-    if (matchPhase_ == MatchPhase::Pause)
+    if (visit_->matchPhase == MatchPhase::Pause)
         pauseMatch();
-    else if (matchPhase_ == MatchPhase::Finish)
+    else if (visit_->matchPhase == MatchPhase::Finish)
         app_.scenes().gotoScene(scene::MENU);
 }
 

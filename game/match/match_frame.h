@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/match/channels.h"
 #include "game/match/match_level.h"
 #include "game/match/side.h"
 
@@ -27,6 +28,8 @@ enum class FrameControls { SideColumns, CentreColumn };
 struct MatchSettings {
     /// Sent with the analytics ping on every entry.
     std::string analyticsEvent;
+    /// The music of the match, on the game music channel.
+    SoundCue music = cue::GAME_MUSIC;
     bool multitouch = false;
     FrameControls controls = FrameControls::SideColumns;
     /// The one player's side against the computer; none for two players.
@@ -70,17 +73,20 @@ public:
 
     /// What the back key would do now; the level sets it as its questions
     /// go live ("pause") and are decided (none).
-    MatchPhase matchPhase() const { return matchPhase_; }
-    void setMatchPhase(MatchPhase phase) { matchPhase_ = phase; }
+    MatchPhase matchPhase() const { return visit_ ? visit_->matchPhase : MatchPhase::None; }
+    void setMatchPhase(MatchPhase phase) { visit_->matchPhase = phase; }
     /// Asks for the stop and sound buttons to go live or inert at the next frame.
-    void requestControls(ControlsRequest request) { controlsRequest_ = request; }
+    void requestControls(ControlsRequest request) { visit_->controlsRequest = request; }
     /// Whether the stop and sound buttons act now.
-    bool controlsLive() const { return controlsLive_; }
+    bool controlsLive() const { return visit_ && visit_->controlsLive; }
     /// Ticks of the running intro, 0 to 21.
-    int introTick() const { return introTick_; }
+    int introTick() const { return visit_ ? visit_->introTick : 0; }
+    /// The screen's controls while the scene is shown: the level adds its
+    /// own (answers, fruit) beside the frame's stop and sound buttons.
+    engine::ControlSet& controls() { return visit_->controls; }
 
     /// A side's points (levels 1 and 2).
-    int score(Side side) const { return scores_[sideIndex(side)]; }
+    int score(Side side) const { return visit_ ? visit_->scores[sideIndex(side)] : 0; }
     /// Sets a side's points and shows them on its scoreboard.
     void setScore(Side side, int points);
 
@@ -133,27 +139,34 @@ private:
     void closePopup(engine::GroupPtr& popup);
     void clearCelebration();
 
+    // Everything one visit makes, from enter() to exit(), dropped whole.
+    struct Visit {
+        explicit Visit(engine::App& app);
+        ~Visit();
+        engine::TimerSet timers;
+        engine::ControlSet controls;       // the screen's
+        engine::ControlSet popupControls;  // the open popup's, above the screen's
+        engine::FrameListener frameHandler;
+        engine::KeyListener backKey;
+        engine::GroupPtr group;
+        engine::GroupPtr pausePopup;
+        engine::GroupPtr finishPopup;
+        MatchPhase matchPhase = MatchPhase::None;
+        ControlsRequest controlsRequest = ControlsRequest::None;
+        bool controlsLive = false;
+        int introTick = 0;
+        std::array<int, 2> scores{};
+        std::array<engine::ImagePtr, 2> scoreImages;
+        std::vector<SoundToggle> toggles;
+        std::vector<engine::ButtonPtr> centreStops;  // shown only while live
+        engine::ImagePtr readyPicture, goPicture;
+        std::vector<engine::DisplayObjectPtr> celebration;
+    };
+
     engine::App& app_;
     MatchLevel& level_;
     MatchSettings settings_;
-    engine::TimerSet timers_;
-    engine::FrameListener frameHandler_;
-    engine::KeyListener backKey_;
-    engine::GroupPtr group_;
-    engine::GroupPtr pausePopup_;
-    engine::GroupPtr finishPopup_;
-
-    MatchPhase matchPhase_ = MatchPhase::None;
-    ControlsRequest controlsRequest_ = ControlsRequest::None;
-    bool controlsLive_ = false;
-    int introTick_ = 0;
-    std::array<int, 2> scores_{};
-    std::array<engine::ImagePtr, 2> scoreImages_;
-
-    std::vector<engine::ButtonPtr> stopButtons_;
-    std::vector<SoundToggle> toggles_;
-    engine::ImagePtr readyPicture_, goPicture_;
-    std::vector<engine::DisplayObjectPtr> celebration_;
+    std::unique_ptr<Visit> visit_;
 };
 
 }  // namespace game

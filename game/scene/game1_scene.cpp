@@ -2,8 +2,10 @@
 
 namespace game {
 
-Game1Scene::Game1Scene(engine::App& app)
-    : app_(app), frame_(app, *this, MatchSettings{.analyticsEvent = "P_KT_GAME1", .multitouch = true}) {}
+Game1Scene::Game1Scene(engine::App& app, const Level& level)
+    : app_(app),
+      frame_(app, *this,
+             MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music, .multitouch = true}) {}
 
 Game1Scene::~Game1Scene() = default;
 

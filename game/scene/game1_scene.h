@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/levels.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game1_visit.h"
 
@@ -15,7 +16,7 @@ namespace game {
 /// and then runs off with an asked one. Three points win.
 class Game1Scene : public engine::Scene, private MatchLevel {
 public:
-    explicit Game1Scene(engine::App& app);
+    Game1Scene(engine::App& app, const Level& level);
     ~Game1Scene() override;
 
     /// Builds the screen and the physics world inside the match frame and

@@ -369,10 +369,12 @@ void Game1Visit::setTouchable(int slot, bool touchable) {
         if (s.held) world_.letGo(s.body, app_.touches());
         s.held = false;
         s.finger = -1;
-        s.image->setTouchHandler(nullptr);
+        frame_.controls().remove(s.image.get());
         return;
     }
-    s.image->setTouchHandler([this, slot](const engine::TouchEvent& e) { return onFruitTouch(slot, e); });
+    frame_.controls().add(s.image,
+                          {.style = engine::TouchStyle::Drag,
+                           .drag = [this, slot](const engine::TouchEvent& e) { return onFruitTouch(slot, e); }});
 }
 
 bool Game1Visit::onFruitTouch(int slot, const engine::TouchEvent& e) {

@@ -2,8 +2,9 @@
 
 namespace game {
 
-Game2Scene::Game2Scene(engine::App& app, std::optional<Side> human)
-    : app_(app), frame_(app, *this, MatchSettings{.analyticsEvent = "P_KT_GAME2", .human = human}) {}
+Game2Scene::Game2Scene(engine::App& app, const Level& level, std::optional<Side> human)
+    : app_(app),
+      frame_(app, *this, MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music, .human = human}) {}
 
 Game2Scene::~Game2Scene() = default;
 

@@ -10,8 +10,8 @@ namespace game {
 namespace {
 
 constexpr int DRAWS_PER_TERM = 5;
-constexpr double SLOT_X[3] = {0.42 * W, 0.5 * W, 0.58 * W};
-constexpr double SLOT_Y[3] = {0.36 * H, 0.47 * H, 0.58 * H};
+constexpr double QUIZ_SLOT_X[3] = {0.42 * W, 0.5 * W, 0.58 * W};
+constexpr double QUIZ_SLOT_Y[3] = {0.36 * H, 0.47 * H, 0.58 * H};
 constexpr double QUIZ_FRUIT_SCALE = 0.9;
 
 constexpr double AFTER_ANSWER_MS = 100;
@@ -23,14 +23,14 @@ constexpr double QUIZ_BEAR_Y = 0.5 * H;
 constexpr double BINGO_Y = 0.68 * H;
 constexpr double YES_X[2] = {0.15 * W, 0.65 * W};
 constexpr double NO_X[2] = {0.34 * W, 0.84 * W};
-constexpr double BUTTONS_Y = 0.84 * H;
+constexpr double QUIZ_BUTTONS_Y = 0.84 * H;
 constexpr double TREE_X[2] = {0.25 * W, 0.75 * W};
 constexpr double TREE_Y = 0.75 * H;
 constexpr double QBOARD_Y = 0.47 * H;
 constexpr double QUESTION_Y = 0.27 * H;
 constexpr double QUESTION_GROWN = 1.5;
 constexpr double QUESTION_GROW_MS = 500;
-constexpr double ARROW_Y = 0.73 * H;
+constexpr double QUIZ_ARROW_Y = 0.73 * H;
 constexpr double ARROW_TO_RIGHT_X = 0.61 * W;
 constexpr double ARROW_TO_LEFT_X = 0.39 * W;
 
@@ -90,10 +90,10 @@ void Game2Visit::buildSide(Side side) {
     s.yesPose->isVisible = s.noPose->isVisible = false;
     s.bingo = place("Pic/Game2/bingo.png", "bingo", QUIZ_BEAR_X[i], BINGO_Y);
     s.bingo->isVisible = false;
-    s.yes = {place("Pic/Game2/yes_btn.png", "yes_btn", YES_X[i], BUTTONS_Y),
-             place("Pic/Game2/yes_btn_over.png", "yes_btn_over", YES_X[i], BUTTONS_Y)};
-    s.no = {place("Pic/Game2/no_btn.png", "no_btn", NO_X[i], BUTTONS_Y),
-            place("Pic/Game2/no_btn_over.png", "no_btn_over", NO_X[i], BUTTONS_Y)};
+    s.yes = {place("Pic/Game2/yes_btn.png", "yes_btn", YES_X[i], QUIZ_BUTTONS_Y),
+             place("Pic/Game2/yes_btn_over.png", "yes_btn_over", YES_X[i], QUIZ_BUTTONS_Y)};
+    s.no = {place("Pic/Game2/no_btn.png", "no_btn", NO_X[i], QUIZ_BUTTONS_Y),
+            place("Pic/Game2/no_btn_over.png", "no_btn_over", NO_X[i], QUIZ_BUTTONS_Y)};
     showButtons(side, false);
 }
 
@@ -113,15 +113,13 @@ void Game2Visit::setAnswerInput(bool on) {
         for (Answer answer : {Answer::Yes, Answer::No}) {
             engine::ImagePtr& picture = at(side).button(answer).picture;
             if (!on) {
-                picture->setTouchHandler(nullptr);
+                frame_.controls().remove(picture.get());
                 continue;
             }
             // The first touch event answers, whatever its phase: a finger
             // that lands beside the button and slides onto it answers too.
-            picture->setTouchHandler([this, side, answer](const engine::TouchEvent&) {
-                onAnswer(side, answer);
-                return true;
-            });
+            frame_.controls().add(picture, {.style = engine::TouchStyle::FirstTouch,
+                                            .release = [this, side, answer] { onAnswer(side, answer); }});
         }
     }
 }
@@ -159,7 +157,7 @@ void Game2Visit::showArrowTowards(Side side) {
     removeArrow();
     const bool toRight = side == Side::Right;
     question_->arrow =
-        placeHintArrow(app_.display(), group_, toRight ? ARROW_TO_RIGHT_X : ARROW_TO_LEFT_X, ARROW_Y, toRight);
+        placeHintArrow(app_.display(), group_, toRight ? ARROW_TO_RIGHT_X : ARROW_TO_LEFT_X, QUIZ_ARROW_Y, toRight);
 }
 
 void Game2Visit::startMatch() {
@@ -200,7 +198,7 @@ void Game2Visit::buildBoard() {
     for (std::size_t i = 0; i < q.board.fruitInSlot.size(); ++i) {
         const int fruit = q.board.fruitInSlot[i];
         auto picture = placeImage(app_.display(), &group_, fruitImages().at(std::size_t(fruit - 1)), "img_c_fruit",
-                                  SLOT_X[i % 3], SLOT_Y[i / 3]);
+                                  QUIZ_SLOT_X[i % 3], QUIZ_SLOT_Y[i / 3]);
         picture->xScale = picture->yScale = QUIZ_FRUIT_SCALE;
         q.pictures.push_back(picture);
     }

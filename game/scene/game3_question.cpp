@@ -40,9 +40,9 @@ const char* buttonThing(Category kind) {
 
 }  // namespace
 
-Game3Question::Game3Question(engine::App& app, engine::Group& group, Side side, const level3::Question& question,
-                             std::function<void(const AnswerButton&)> onTouch)
-    : app_(app), group_(group), side_(side), onTouch_(std::move(onTouch)) {
+Game3Question::Game3Question(engine::App& app, engine::ControlSet& controls, engine::Group& group, Side side,
+                             const level3::Question& question, std::function<void(const AnswerButton&)> onTouch)
+    : app_(app), controls_(controls), group_(group), side_(side), onTouch_(std::move(onTouch)) {
     engine::Display& display = app.display();
     const std::size_t i = sideIndex(side);
     for (int n = 0; n < question.count; ++n) {
@@ -67,11 +67,9 @@ Game3Question::Game3Question(engine::App& app, engine::Group& group, Side side, 
         if (onTouch_) {
             // Any first touch event on a live button answers; once closed,
             // touches pass through to whatever lies beneath.
-            button.picture->setTouchHandler([this, b](const engine::TouchEvent&) {
-                if (!inputOpen_) return false;
-                onTouch_(buttons_[b]);
-                return true;
-            });
+            controls_.add(button.picture, {.style = engine::TouchStyle::FirstTouch,
+                                           .release = [this, b] { onTouch_(buttons_[b]); },
+                                           .enabled = [this] { return inputOpen_; }});
         }
         buttons_.push_back(button);
     }
@@ -80,7 +78,10 @@ Game3Question::Game3Question(engine::App& app, engine::Group& group, Side side, 
 
 Game3Question::~Game3Question() {
     removePressed();
-    for (AnswerButton& b : buttons_) b.picture->removeSelf();
+    for (AnswerButton& b : buttons_) {
+        controls_.remove(b.picture.get());
+        b.picture->removeSelf();
+    }
     for (auto& p : fruitPictures_) p->removeSelf();
 }
 

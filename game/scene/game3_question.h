@@ -22,10 +22,11 @@ public:
         engine::ImagePtr picture;
     };
 
-    /// Shows `question` for `side`. With `onTouch`, the first touch event on
-    /// one of the buttons, while input is open, answers with that button.
-    Game3Question(engine::App& app, engine::Group& group, Side side, const level3::Question& question,
-                  std::function<void(const AnswerButton&)> onTouch);
+    /// Shows `question` for `side`. With `onTouch`, the buttons are controls
+    /// of `controls`: the first touch event on one, while input is open,
+    /// answers with it.
+    Game3Question(engine::App& app, engine::ControlSet& controls, engine::Group& group, Side side,
+                  const level3::Question& question, std::function<void(const AnswerButton&)> onTouch);
     ~Game3Question();
     Game3Question(const Game3Question&) = delete;
     Game3Question& operator=(const Game3Question&) = delete;
@@ -43,6 +44,7 @@ public:
 
 private:
     engine::App& app_;
+    engine::ControlSet& controls_;
     engine::Group& group_;
     Side side_;
     std::function<void(const AnswerButton&)> onTouch_;

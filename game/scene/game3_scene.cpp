@@ -2,10 +2,11 @@
 
 namespace game {
 
-Game3Scene::Game3Scene(engine::App& app, std::optional<Side> human)
+Game3Scene::Game3Scene(engine::App& app, const Level& level, std::optional<Side> human)
     : app_(app),
       frame_(app, *this,
-             MatchSettings{.analyticsEvent = "P_KT_GAME3",
+             MatchSettings{.analyticsEvent = level.analyticsEvent,
+                           .music = level.music,
                            .multitouch = false,
                            .controls = FrameControls::CentreColumn,
                            .human = human,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/app/app.h"
+#include "game/levels.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game3_visit.h"
 
@@ -17,7 +18,7 @@ public:
     static constexpr double CELEBRATION_MS = 5200;
 
     /// `human`: the one player's side against the robot, or none for two players.
-    Game3Scene(engine::App& app, std::optional<Side> human);
+    Game3Scene(engine::App& app, const Level& level, std::optional<Side> human);
     ~Game3Scene() override;
 
     /// Builds the screen inside the match frame and starts the intro.

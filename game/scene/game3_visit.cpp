@@ -97,7 +97,8 @@ void Game3Visit::serveQuestion() {
         const bool robot = frame_.isComputer(side);
         std::function<void(const Game3Question::AnswerButton&)> onTouch;
         if (!robot) onTouch = [this, side](const Game3Question::AnswerButton& b) { onAnswerTouch(side, b); };
-        match_->question = std::make_unique<Game3Question>(app_, group_, side, served_, std::move(onTouch));
+        match_->question =
+            std::make_unique<Game3Question>(app_, frame_.controls(), group_, side, served_, std::move(onTouch));
         if (robot) computer_->fingerToFront();
         frame_.setMatchPhase(MatchPhase::Pause);
         frame_.requestControls(ControlsRequest::Enable);

@@ -35,16 +35,17 @@ void InfoScene::enter(const engine::SceneParams& params) {
     placeImage(display, group_.get(), infoPicture(lib::pemlo::AppInfo::language()), "img_word", W / 2,
                INFO_Y - (layout.iPad ? 30 : 0));
 
-    auto back = app_.newButton(group_.get(),
+    auto back = app_.newButton(controls_, group_.get(),
                                {"Pic/Person/back_btn.png", "Pic/Person/back_btn_over.png", {}, [this] { goBack(); }});
     back->setTag("img_back_btn");
     back->y = BUTTONS_Y;
     back->x = android ? 0.38 * W : 0.56 * W;
     if (android) {
-        auto mail = app_.newButton(
-            group_.get(), {"Pic/Info/mail_btn.png", "Pic/Info/mail_btn_over.png", {}, [this] {
-                               app_.system().openUrl("mailto:" + lib::pemlo::PemloCGIRequest::settings().supportEmail);
-                           }});
+        auto mail =
+            app_.newButton(controls_, group_.get(),
+                           {"Pic/Info/mail_btn.png", "Pic/Info/mail_btn_over.png", {}, [this] {
+                                app_.system().openUrl("mailto:" + lib::pemlo::PemloCGIRequest::settings().supportEmail);
+                            }});
         mail->setTag("img_mail_btn");
         mail->x = 0.62 * W;
         mail->y = BUTTONS_Y;
@@ -63,6 +64,7 @@ void InfoScene::goBack() {
 
 void InfoScene::exit() {
     backKey_.reset();
+    controls_.clear();
     group_->removeSelf();
     group_.reset();
 }

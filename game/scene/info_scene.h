@@ -8,13 +8,14 @@ namespace game {
 /// (data1: 1 title, 2 level menu, 3 player selection with the level in data2).
 class InfoScene : public engine::Scene {
 public:
-    explicit InfoScene(engine::App& app) : app_(app) {}
+    explicit InfoScene(engine::App& app) : app_(app), controls_(app.controls(), app.touches()) {}
     void enter(const engine::SceneParams& params) override;
     void exit() override;
 
 private:
     void goBack();
     engine::App& app_;
+    engine::ControlSet controls_;
     engine::KeyListener backKey_;
     engine::GroupPtr group_;
     int returnTo_ = 1;

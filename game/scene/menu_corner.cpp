@@ -11,25 +11,40 @@ const char* INFO_PRESSED = "Pic/Info/game_info_btn_over.png";
 const char* SOUND_ON_PICTURE = "Pic/Music/game_sound_btn.png";
 const char* SOUND_OFF_PICTURE = "Pic/Music/game_sound_close_btn.png";
 const char* SOUND_PRESSED = "Pic/Music/game_sound_btn_over.png";
+// After every control of the screen the corner stands in.
+constexpr int CORNER_PLACE = 100;
 }  // namespace
 
-MenuCorner::MenuCorner(engine::App& app, engine::Group* group, const MenuLayout& layout, std::function<void()> onInfo)
+MenuCorner::MenuCorner(engine::App& app, engine::ControlSet& controls, engine::Group* group, const MenuLayout& layout,
+                       std::function<void()> onInfo)
     : app_(app) {
     const double y = layout.cornerButtonsY();
-    info_ = app.newButton(group, {INFO_PICTURE, INFO_PRESSED, {}, std::move(onInfo)});
+    info_ = app.newButton(
+        controls, group,
+        {.defaultFile = INFO_PICTURE, .overFile = INFO_PRESSED, .onRelease = std::move(onInfo), .place = CORNER_PLACE});
     info_->setTag("img_info_btn");
     info_->x = INFO_BUTTON_X;
     info_->y = y;
 
     engine::Mixer& mixer = app.mixer();
-    soundOn_ = app.newButton(group, {SOUND_ON_PICTURE, SOUND_PRESSED, {}, [this, &mixer] {
-                                         mixer.pause(channel::MENU_MUSIC);
-                                         showState();
-                                     }});
-    soundOff_ = app.newButton(group, {SOUND_OFF_PICTURE, SOUND_PRESSED, {}, [this, &mixer] {
-                                          mixer.resume(channel::MENU_MUSIC);
-                                          showState();
-                                      }});
+    soundOn_ = app.newButton(controls, group,
+                             {.defaultFile = SOUND_ON_PICTURE,
+                              .overFile = SOUND_PRESSED,
+                              .onRelease =
+                                  [this, &mixer] {
+                                      mixer.pause(channel::MENU_MUSIC);
+                                      showState();
+                                  },
+                              .place = CORNER_PLACE});
+    soundOff_ = app.newButton(controls, group,
+                              {.defaultFile = SOUND_OFF_PICTURE,
+                               .overFile = SOUND_PRESSED,
+                               .onRelease =
+                                   [this, &mixer] {
+                                       mixer.resume(channel::MENU_MUSIC);
+                                       showState();
+                                   },
+                               .place = CORNER_PLACE});
     soundOn_->setTag("img_sound_btn");
     soundOff_->setTag("img_sound_close_btn");
     for (auto* b : {&soundOn_, &soundOff_}) {

@@ -13,10 +13,11 @@ namespace game {
 /// so the choice carries from screen to screen without being stored.
 class MenuCorner {
 public:
-    /// Builds the three push buttons into `group`; `onInfo` runs when the
+    /// Builds the three push buttons into `group`, controls of `controls`; `onInfo` runs when the
     /// info button is released. Sets the toggle from the music channel, and
     /// brings the music back to its volume when it is not paused.
-    MenuCorner(engine::App& app, engine::Group* group, const MenuLayout& layout, std::function<void()> onInfo);
+    MenuCorner(engine::App& app, engine::ControlSet& controls, engine::Group* group, const MenuLayout& layout,
+               std::function<void()> onInfo);
 
     const engine::ButtonPtr& soundOn() const { return soundOn_; }
     const engine::ButtonPtr& soundOff() const { return soundOff_; }

@@ -11,26 +11,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr double CARDS_Y = 0.55 * H;
-
-// The artwork names do not follow the card order: the left card shows
-// "level03" and starts level 2, the right one "level02" and level 3.
-struct Card {
-    const char* tag;
-    const char* artwork;
-    double x;
-    int level;
-};
-constexpr Card CARDS[] = {
-    {"img_l_card", "level03", 0.18 * W, 2},
-    {"img_c_card", "level01", 0.5 * W, 1},
-    {"img_r_card", "level02", 0.82 * W, 3},
-};
-
-}  // namespace
-
 void MenuScene::create() {
     // Only a notice that arrived before the first visit is shown, once a run.
     if (auto notice = lib::pemlo::AppInfo::notifyMsgBox()) notice->show();
@@ -46,19 +26,20 @@ void MenuScene::enter(const engine::SceneParams&) {
     };
     placeBoardTop(display, group_.get(), layout, worded("Pic/Menu/", "levels_words", artwork));
 
-    const double cardsY = CARDS_Y - layout.cardsShift();
-    for (const Card& card : CARDS) {
-        const std::string picture = worded("Pic/Menu/", card.artwork, artwork);
-        auto normal = place(picture, card.tag, card.x, cardsY);
-        auto look = place(pressed(picture), std::string(card.tag) + "_over", card.x, cardsY);
-        const int level = card.level;
+    for (const Level& level : *levels_) {
+        const LevelCard& card = level.card;
+        const std::string picture = card.picture(artwork);
+        const double y = card.y - layout.cardsShift();
+        auto normal = place(picture, card.tag, card.x, y);
+        auto look = place(pressed(picture), card.tag + "_over", card.x, y);
+        const int number = level.number;
         makePressable(
-            app_, normal, look, [this] { play(app_.mixer(), cue::CLICK); },
-            [this, level] {
-                app_.scenes().gotoScene(scene::PERSON, {{"data", level}});
+            controls_, normal, look, [this] { play(app_.mixer(), cue::CLICK); },
+            [this, number] {
+                app_.scenes().gotoScene(scene::PERSON, {{"data", number}});
             });
     }
-    corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout, [this] {
+    corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
         app_.scenes().gotoScene(scene::INFO, {{"data1", 2}});
     });
 
@@ -69,6 +50,7 @@ void MenuScene::enter(const engine::SceneParams&) {
 void MenuScene::exit() {
     backKey_.reset();
     corner_.reset();
+    controls_.clear();
     group_->removeSelf();
     group_.reset();
 }

@@ -1,21 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/app/app.h"
+#include "game/levels.h"
 #include "game/scene/menu_corner.h"
 
 namespace game {
 
-/// "Scene.Menu": three level cards side by side. On the first visit of a
-/// run it shows the notice the service may have sent.
+/// "Scene.Menu": a card for each level. On the first visit of a run it
+/// shows the notice the service may have sent.
 class MenuScene : public engine::Scene {
 public:
-    explicit MenuScene(engine::App& app) : app_(app) {}
+    MenuScene(engine::App& app, std::shared_ptr<const LevelTable> levels)
+        : app_(app), levels_(std::move(levels)), controls_(app.controls(), app.touches()) {}
     void create() override;
     void enter(const engine::SceneParams& params) override;
     void exit() override;
 
 private:
     engine::App& app_;
+    std::shared_ptr<const LevelTable> levels_;
+    engine::ControlSet controls_;
     engine::KeyListener backKey_;
     engine::GroupPtr group_;
     std::unique_ptr<MenuCorner> corner_;

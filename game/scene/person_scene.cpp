@@ -18,31 +18,21 @@ constexpr double BUTTONS_Y = 0.83 * H;
 constexpr double BACK_SHIFT = 120;  // left of centre while Go stands beside it
 constexpr double NOTICE_Y = 0.69 * H;
 constexpr double CORNER_BEAR_SCALE = 0.8;  // small enough to keep clear of Go
+// The bears come first in the order, then Back and Go as they stand, left to right.
+constexpr int BACK_PLACE = 1;
+constexpr int GO_PLACE = 2;
 
-std::string headline(Artwork artwork, int level) {
-    if (artwork == Artwork::Japanese && level == 1) return "Pic/Person/JA/players_words_2_ja.png";
+std::string headline(Artwork artwork, const Level& level) {
+    if (artwork == Artwork::Japanese && level.isForTwoOnly()) return "Pic/Person/JA/players_words_2_ja.png";
     return worded("Pic/Person/", "players_words", artwork);
 }
 
 }  // namespace
 
-std::optional<std::string> gameSceneFor(bool leftChosen, bool rightChosen, int level) {
-    if (leftChosen && rightChosen) {
-        if (level == 1) return scene::GAME1;
-        if (level == 2) return scene::GAME2;
-        if (level == 3) return scene::GAME3;
-    } else if (leftChosen) {
-        if (level == 2) return scene::GAME2_L;
-        if (level == 3) return scene::GAME3_L;
-    } else if (rightChosen) {
-        if (level == 2) return scene::GAME2_R;
-        if (level == 3) return scene::GAME3_R;
-    }
-    return std::nullopt;
-}
-
 void PersonScene::enter(const engine::SceneParams& params) {
-    level_ = params.get("data").value_or(2);
+    // An unknown level number (a script's goto, say) falls back to the first card's.
+    level_ = findLevel(*levels_, params.get("data").value_or(2));
+    if (!level_) level_ = &levels_->front();
     engine::Display& display = app_.display();
     const MenuLayout layout = MenuLayout::forModel(app_.system().deviceInfo().model);
     const Artwork artwork = artworkFor(lib::pemlo::AppInfo::language());
@@ -51,7 +41,7 @@ void PersonScene::enter(const engine::SceneParams& params) {
     auto place = [&](const std::string& path, const std::string& tag, double x, double y) {
         return placeImage(display, group_.get(), path, tag, x, y);
     };
-    placeBoardTop(display, group_.get(), layout, headline(artwork, level_));
+    placeBoardTop(display, group_.get(), layout, headline(artwork, *level_));
 
     auto bear = [&](const char* picture, const std::string& tag, double x) {
         BearPair pair{place(picture, tag, x, BEARS_Y - lift),
@@ -67,19 +57,19 @@ void PersonScene::enter(const engine::SceneParams& params) {
     auto goPressed = place("Pic/Person/go_btn_over.png", "img_go_btn_over", goButton_->x, goButton_->y);
     goButton_->isVisible = false;
     makePressable(
-        app_, goButton_, goPressed, [this] { play(app_.mixer(), cue::CLICK); }, [this] { go(); });
+        controls_, goButton_, goPressed, [this] { play(app_.mixer(), cue::CLICK); }, [this] { go(); }, GO_PLACE);
     backButton_ = place("Pic/Person/back_btn.png", "img_back_btn", W / 2, BUTTONS_Y - lift);
     backPressed_ = place("Pic/Person/back_btn_over.png", "img_back_btn_over", W / 2, BUTTONS_Y - lift);
     makePressable(
-        app_, backButton_, backPressed_, [this] { play(app_.mixer(), cue::CLICK); },
-        [this] { app_.scenes().gotoScene(scene::MENU); });
+        controls_, backButton_, backPressed_, [this] { play(app_.mixer(), cue::CLICK); },
+        [this] { app_.scenes().gotoScene(scene::MENU); }, BACK_PLACE);
 
     auto game1Bear = place("Pic/Person/level_bear.png", "img_game1_bear", 0.87 * W, 0.9 * H);
     game1Bear->xScale = game1Bear->yScale = CORNER_BEAR_SCALE;
     auto game1Word = place(worded("Pic/Person/", "notice", artwork), "img_game1_word", W / 2, NOTICE_Y);
     game1Bear->isVisible = game1Word->isVisible = false;
 
-    if (level_ == 1) {
+    if (level_->isForTwoOnly()) {
         // Two players only: both bears chosen, and the choice is locked.
         for (BearPair* b : {&left_, &right_}) {
             b->chosen->isVisible = true;
@@ -92,34 +82,28 @@ void PersonScene::enter(const engine::SceneParams& params) {
     }
     updateButtons();
 
-    corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout, [this] {
-        app_.scenes().gotoScene(scene::INFO, {{"data1", 3}, {"data2", level_}});
+    corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
+        app_.scenes().gotoScene(scene::INFO, {{"data1", 3}, {"data2", level_->number}});
     });
     app_.touches().setMultitouch(false);
     backKey_ = backKeyListener(app_, [this] { app_.scenes().gotoScene(scene::MENU); });
 }
 
 void PersonScene::makeChoosable(BearPair& bear, const SoundCue& sound) {
-    // Only the visible picture of the pair reacts, so one touch changes the choice once.
-    auto onEnded = [](std::function<void()> fn) {
-        return [fn = std::move(fn)](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Ended) fn();
-            return true;
-        };
-    };
+    // Only the visible picture of the pair takes touches, so one touch changes the choice once.
     engine::Image* chosen = bear.chosen.get();
     engine::Image* notChosen = bear.notChosen.get();
-    bear.notChosen->setTouchHandler(onEnded([this, chosen, notChosen, &sound] {
-        play(app_.mixer(), sound);
-        chosen->isVisible = true;
-        notChosen->isVisible = false;
+    auto choose = [this, chosen, notChosen](bool chosenNow) {
+        chosen->isVisible = chosenNow;
+        notChosen->isVisible = !chosenNow;
         updateButtons();
-    }));
-    bear.chosen->setTouchHandler(onEnded([this, chosen, notChosen] {
-        chosen->isVisible = false;
-        notChosen->isVisible = true;
-        updateButtons();
-    }));
+    };
+    const std::string tag = bear.chosen->value;
+    controls_.add(bear.notChosen, {.tag = tag, .style = engine::TouchStyle::Lift, .release = [this, choose, &sound] {
+                                       play(app_.mixer(), sound);
+                                       choose(true);
+                                   }});
+    controls_.add(bear.chosen, {.tag = tag, .style = engine::TouchStyle::Lift, .release = [choose] { choose(false); }});
 }
 
 void PersonScene::updateButtons() {
@@ -129,7 +113,7 @@ void PersonScene::updateButtons() {
 }
 
 void PersonScene::go() {
-    const auto target = gameSceneFor(left_.isChosen(), right_.isChosen(), level_);
+    const auto target = level_->sceneFor(left_.isChosen(), right_.isChosen());
     if (!target || !app_.scenes().gotoScene(*target)) return;
     // The menu music falls silent during the game but keeps playing.
     setVolumeUnlessPaused(app_.mixer(), channel::MENU_MUSIC, volume::SILENT);
@@ -138,6 +122,7 @@ void PersonScene::go() {
 void PersonScene::exit() {
     backKey_.reset();
     corner_.reset();
+    controls_.clear();
     group_->removeSelf();
     group_.reset();
 }

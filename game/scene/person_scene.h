@@ -4,21 +4,19 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "game/levels.h"
 #include "game/match/channels.h"
 #include "game/scene/menu_corner.h"
 
 namespace game {
 
-/// The game scene for a choice of bears on a level, or nothing when the
-/// choice starts no game (no bear, or one bear on level 1).
-std::optional<std::string> gameSceneFor(bool leftChosen, bool rightChosen, int level);
-
 /// "Scene.Person": the players pick the blue bear, the red bear or both;
-/// Go starts the matching game. Level 1 is for two, so there both bears
+/// Go starts the matching game. On a level for two (level 1) both bears
 /// are chosen and locked.
 class PersonScene : public engine::Scene {
 public:
-    explicit PersonScene(engine::App& app) : app_(app) {}
+    PersonScene(engine::App& app, std::shared_ptr<const LevelTable> levels)
+        : app_(app), levels_(std::move(levels)), controls_(app.controls(), app.touches()) {}
     void enter(const engine::SceneParams& params) override;
     void exit() override;
 
@@ -33,10 +31,12 @@ private:
     void go();
 
     engine::App& app_;
+    std::shared_ptr<const LevelTable> levels_;
+    engine::ControlSet controls_;
     engine::KeyListener backKey_;
     engine::GroupPtr group_;
     std::unique_ptr<MenuCorner> corner_;
-    int level_ = 2;
+    const Level* level_ = nullptr;
     BearPair left_, right_;
     engine::ImagePtr goButton_, backButton_, backPressed_;
 };

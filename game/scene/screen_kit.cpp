@@ -27,35 +27,25 @@ void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLay
     placeImage(display, group, headline, "img_word", W / 2, layout.headlineY());
 }
 
-void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
-                   std::function<void()> onPress, std::function<void()> onRelease) {
+void makePressable(engine::ControlSet& controls, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
+                   std::function<void()> onPress, std::function<void()> onRelease, int place) {
     pressedLook->isVisible = false;
-    engine::Image* self = picture.get();  // the handler lives and dies with the picture
     std::weak_ptr<engine::Image> lookRef = pressedLook;
-    engine::TouchRouter& touches = app.touches();
-    picture->setTouchHandler([self, lookRef, &touches, onPress, onRelease](const engine::TouchEvent& e) {
-        auto showLook = [&](bool shown) {
-            if (auto look = lookRef.lock()) look->isVisible = shown;
-        };
-        switch (e.phase) {
-            case engine::TouchPhase::Began:
-                // Held by this finger, so sliding off and letting go puts the look back.
-                touches.setFocus(self->shared_from_this(), e.id);
-                showLook(true);
-                if (onPress) onPress();
-                return true;
-            case engine::TouchPhase::Moved: return true;
-            case engine::TouchPhase::Ended:
-            case engine::TouchPhase::Cancelled: {
-                showLook(false);
-                touches.setFocus(nullptr, e.id);
-                const bool over = self->hitTest({e.x, e.y});
-                if (over && e.phase == engine::TouchPhase::Ended && onRelease) onRelease();
-                return true;
-            }
-        }
-        return false;
-    });
+    auto showLook = [lookRef](bool shown) {
+        if (auto look = lookRef.lock()) look->isVisible = shown;
+    };
+    controls.add(picture, {.press =
+                               [showLook, onPress] {
+                                   showLook(true);
+                                   if (onPress) onPress();
+                               },
+                           .release =
+                               [showLook, onRelease] {
+                                   showLook(false);
+                                   if (onRelease) onRelease();
+                               },
+                           .cancel = [showLook] { showLook(false); },
+                           .place = place});
 }
 
 engine::KeyListener backKeyListener(engine::App& app, std::function<void()> onBack) {

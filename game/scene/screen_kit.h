@@ -23,12 +23,13 @@ engine::ImagePtr placeRobotFinger(engine::Display& display, engine::Group* group
 void placeBoardTop(engine::Display& display, engine::Group* group, const MenuLayout& layout,
                    const std::string& headline);
 
-/// A hand-made picture button: a picture and its pressed look in one place.
-/// The pressed look shows when the finger comes down (`onPress` runs, for
-/// the click); lifted over the picture, `onRelease` runs. Only the picture
-/// at rest takes touches, so hiding it disables the button.
-void makePressable(engine::App& app, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
-                   std::function<void()> onPress, std::function<void()> onRelease);
+/// A hand-made picture button: a picture and its pressed look in one place,
+/// a control of `controls`. The pressed look shows when the finger comes
+/// down (`onPress` runs, for the click); lifted over the picture,
+/// `onRelease` runs. Only the picture at rest takes touches, so hiding it
+/// disables the button.
+void makePressable(engine::ControlSet& controls, const engine::ImagePtr& picture, const engine::ImagePtr& pressedLook,
+                   std::function<void()> onPress, std::function<void()> onRelease, int place = 0);
 
 /// The bouncing hint arrow of levels 2 and 3 (`img_c_arrow`), playing on
 /// `group` at (x, y); `pointsRight` mirrors it to point to the right.

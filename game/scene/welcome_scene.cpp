@@ -56,6 +56,7 @@ void WelcomeScene::exit() {
     timers_.cancelAll();
     backKey_.reset();
     corner_.reset();
+    controls_.clear();
     group_->removeSelf();
     group_.reset();
 }
@@ -73,13 +74,13 @@ void WelcomeScene::build() {
     start_ = place("Pic/Welcome/start_btn.png", "img_start_btn", W / 2, 0.88 * H);
     startPressed_ = place("Pic/Welcome/start_btn_over.png", "img_start_btn_over", W / 2, 0.88 * H);
     makePressable(
-        app_, start_, startPressed_, [this] { play(app_.mixer(), cue::CLICK); },
+        controls_, start_, startPressed_, [this] { play(app_.mixer(), cue::CLICK); },
         [this] {
             for (auto* c : {&blueBear_, &redBear_, &thief_, &robot_}) (*c)->isVisible = false;
             stopAnimation();
             app_.scenes().gotoScene(scene::MENU);
         });
-    corner_ = std::make_unique<MenuCorner>(app_, group_.get(), layout, [this] {
+    corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
         stopAnimation();
         app_.scenes().gotoScene(scene::INFO, {{"data1", 1}});
     });

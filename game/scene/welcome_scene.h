@@ -10,7 +10,7 @@ namespace game {
 /// the back key ends the run.
 class WelcomeScene : public engine::Scene {
 public:
-    explicit WelcomeScene(engine::App& app) : app_(app) {}
+    explicit WelcomeScene(engine::App& app) : app_(app), controls_(app.controls(), app.touches()) {}
     void create() override;
     void enter(const engine::SceneParams& params) override;
     void exit() override;
@@ -33,6 +33,7 @@ private:
 
     engine::App& app_;
     engine::TimerSet timers_{app_.timers()};
+    engine::ControlSet controls_;
     engine::KeyListener backKey_;
     engine::GroupPtr group_;
     std::unique_ptr<MenuCorner> corner_;

@@ -18,9 +18,9 @@ public:
         group_ = app_.display().newGroup();
         auto label = app_.display().newText(group_.get(), "Level");
         label->value = "lbl_title";
-        auto go = app_.newButton(group_.get(), {"Pic/Person/go_btn.png", "Pic/Person/go_btn_over.png", {}, [this] {
-                                                    app_.scenes().gotoScene("Small");
-                                                }});
+        auto go = app_.newButton(
+            controls_, group_.get(),
+            {"Pic/Person/go_btn.png", "Pic/Person/go_btn_over.png", {}, [this] { app_.scenes().gotoScene("Small"); }});
         go->setTag("img_go_btn");
         go->x = 480;
         go->y = 640;
@@ -35,6 +35,7 @@ private:
     engine::App& app_;
     engine::GroupPtr group_;
     engine::TimerSet timers_{app_.timers()};
+    engine::ControlSet controls_{app_.controls(), app_.touches()};
 };
 
 constexpr std::size_t MAX_LINES = 64;

@@ -103,7 +103,7 @@ TEST_P(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
 TEST_P(ClientAgainstServiceTest, TheAnalyticsPingIsStored) {
     ServiceProcess service(serviceArgs(db(), folder.path()));
     run(service.host());
-    PemloCGIRequest::analyticsPing(*lib::pemlo::analyticsEventOfScene("SceneAI.Game2_L"), AppInfo::uid());
+    PemloCGIRequest::analyticsPing("P_KT_GAME2", AppInfo::uid());
     ASSERT_TRUE(framesUntil([&] { return !storedData(db())["pings"].empty(); }));
     const nlohmann::json ping = storedData(db())["pings"][0];
     EXPECT_EQ(ping["event"], "P_KT_GAME2");

@@ -207,16 +207,6 @@ void PemloCGIRequest::analyticsPing(const std::string& event, std::int64_t uid) 
               [](const engine::HttpResponse&) {});
 }
 
-std::optional<std::string> analyticsEventOfScene(const std::string& sceneName) {
-    static const std::map<std::string, std::string> EVENTS = {
-        {"Scene.Game1", "P_KT_GAME1"},     {"Scene.Game2", "P_KT_GAME2"}, {"SceneAI.Game2_L", "P_KT_GAME2"},
-        {"SceneAI.Game2_R", "P_KT_GAME2"}, {"Scene.Game3", "P_KT_GAME3"}, {"SceneAI.Game3_L", "P_KT_GAME3"},
-        {"SceneAI.Game3_R", "P_KT_GAME3"},
-    };
-    const auto found = EVENTS.find(sceneName);
-    return found == EVENTS.end() ? std::nullopt : std::optional<std::string>(found->second);
-}
-
 bool isBlockingError(const engine::HttpResponse& response) {
     return response.isError || (!response.body.empty() && response.body.front() == '<');
 }

@@ -69,10 +69,6 @@ public:
     static void analyticsPing(const std::string& event, std::int64_t uid);
 };
 
-/// The analytics event a game scene sends when it is entered
-/// ("Scene.Game1" is "P_KT_GAME1", ...); nothing for other scenes.
-std::optional<std::string> analyticsEventOfScene(const std::string& sceneName);
-
 /// The blocking rule: an exchange that failed, or an answer beginning with
 /// "<" (a server's error page), is an error; any other text is not.
 bool isBlockingError(const engine::HttpResponse& response);

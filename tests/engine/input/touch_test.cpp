@@ -116,7 +116,9 @@ TEST_F(TouchTest, TapsCountInARowAndNotAfterAMove) {
 
 TEST_F(TouchTest, ButtonPressesOnDownAndActsOnlyWhenReleasedOverIt) {
     int pressed = 0, released = 0;
-    auto button = app->newButton(nullptr, {"pic/button.png", "pic/over.png", [&] { ++pressed; }, [&] { ++released; }});
+    ControlSet controls(app->controls(), app->touches());
+    auto button =
+        app->newButton(controls, nullptr, {"pic/button.png", "pic/over.png", [&] { ++pressed; }, [&] { ++released; }});
     button->x = button->y = 400;
     button->setTag("img_go");
     EXPECT_EQ(button->overImage()->value, "img_go_over");

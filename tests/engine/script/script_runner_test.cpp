@@ -37,7 +37,7 @@ public:
         label->color = {0.1f, 0.2f, 0.5f, 1};
         label->x = 480;
         label->y = 100;
-        auto go = app_.newButton(group_.get(),
+        auto go = app_.newButton(controls_, group_.get(),
                                  {"pic/button.png", "pic/over.png", {}, [this] { app_.scenes().gotoScene("Second"); }});
         go->setTag("img_go_btn");
         go->x = 480;
@@ -68,6 +68,7 @@ private:
     App& app_;
     GroupPtr group_;
     TimerSet timers_{app_.timers()};
+    ControlSet controls_{app_.controls(), app_.touches()};
     KeyListener key_;
 };
 

@@ -75,15 +75,8 @@ TEST_F(RequestTest, DebugPrintShowsEachUrl) {
         capture.contains("PemloCGIRequest debug url: http://svc.test/api/init/3?model=Pixel%207&locale=zh-Hant"));
 }
 
-TEST_F(RequestTest, AnalyticsPingOfEveryGameScene) {
+TEST_F(RequestTest, AnalyticsPingGoesToTheAnalyticsHost) {
     start();
-    const std::pair<std::string, std::string> scenes[] = {
-        {"Scene.Game1", "P_KT_GAME1"},     {"Scene.Game2", "P_KT_GAME2"}, {"SceneAI.Game2_L", "P_KT_GAME2"},
-        {"SceneAI.Game2_R", "P_KT_GAME2"}, {"Scene.Game3", "P_KT_GAME3"}, {"SceneAI.Game3_L", "P_KT_GAME3"},
-        {"SceneAI.Game3_R", "P_KT_GAME3"},
-    };
-    for (const auto& [scene, event] : scenes) EXPECT_EQ(analyticsEventOfScene(scene), event) << scene;
-    EXPECT_EQ(analyticsEventOfScene("Scene.Menu"), std::nullopt);
     EXPECT_EQ(urlOf([] { PemloCGIRequest::analyticsPing("P_KT_GAME3", -1); }),
               "http://stats.test/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME3&UID=880-1");
     EXPECT_EQ(urlOf([] { PemloCGIRequest::analyticsPing("P_KT_GAME2", 4321); }),
