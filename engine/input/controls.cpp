@@ -102,8 +102,9 @@ void ControlSet::add(const DisplayObjectPtr& target, Control control) {
 }
 
 void ControlSet::remove(const DisplayObject* target) {
-    const auto at = std::find_if(entries_.begin(), entries_.end(),
-                                 [target](const std::shared_ptr<Entry>& e) { return e->target.lock().get() == target; });
+    const auto at = std::find_if(entries_.begin(), entries_.end(), [target](const std::shared_ptr<Entry>& e) {
+        return e->target.lock().get() == target;
+    });
     if (at == entries_.end()) return;
     if (auto t = (*at)->target.lock()) {
         t->setTouchHandler(nullptr);

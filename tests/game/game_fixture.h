@@ -31,6 +31,8 @@ struct RunSetup {
     bool kiosk = false;
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
+    /// The levels on the menu.
+    LevelTable levels = builtInLevels();
 };
 
 class GameRun {
@@ -55,7 +57,7 @@ public:
         backend = headless.get();
         parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        registerScenes(*app);
+        registerScenes(*app, setup.levels);
     }
 
     /// Goes to the first scene, as the entry does.

@@ -1,9 +1,8 @@
 // A monkey plays the real game: taps on whatever is shown, several fingers
 // at once anywhere, back keys, alert answers, waits and jumps to any of the
-// eleven scenes. Every so often it goes back to the level menu, where
-// nothing of an earlier visit may be left: the timers, tweens, frame
-// listeners, key handlers, touches and display objects must be those of a
-// first, clean visit.
+// scenes, the tap-the-fruit level that lives only in the tests among them. Every so often it goes back to the level
+// menu, where nothing of an earlier visit may be left: the timers, tweens, frame listeners, key handlers, touches and
+// display objects must be those of a first, clean visit.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +17,20 @@
 #include "game/config.h"
 #include "game/scene/scene_names.h"
 #include "game/scenes.h"
+#include "tap_fruit/tap_fruit_level.h"
 #include "test_app.h"
 
 namespace game {
 namespace {
 
-const char* const SCENES[] = {scene::WELCOME, scene::MENU,    scene::PERSON, scene::INFO,
-                              scene::GAME1,   scene::GAME2,   scene::GAME3,  scene::GAME2_L,
-                              scene::GAME2_R, scene::GAME3_L, scene::GAME3_R};
+// The shell's scenes and every scene of every level, the test-only one included.
+std::vector<std::string> everyScene(const LevelTable& levels) {
+    std::vector<std::string> scenes = {scene::WELCOME, scene::MENU, scene::PERSON, scene::INFO};
+    for (const Level& level : levels)
+        for (const std::string& name : {level.scene, level.sceneLeft, level.sceneRight})
+            if (!name.empty()) scenes.push_back(name);
+    return scenes;
+}
 constexpr int ACTIONS = 2000;
 constexpr int ACTIONS_BETWEEN_CHECKS = 25;
 
@@ -65,7 +70,9 @@ public:
         engine::AppParts parts;
         parts.http = std::make_unique<engine::FakeHttpClient>();  // the service never answers
         app_ = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        registerScenes(*app_);
+        const LevelTable levels = testing::levelsWithTapFruit();
+        scenes_ = everyScene(levels);
+        registerScenes(*app_, levels);
         app_->scenes().gotoScene(FIRST_SCENE);
     }
 
@@ -98,8 +105,8 @@ public:
                 break;
             case 6: {
                 engine::SceneParams params;
-                params.set("data", pick(1, 3));
-                app_->scenes().gotoScene(SCENES[pick(0, int(std::size(SCENES)) - 1)], params);
+                params.set("data", pick(1, 4));
+                app_->scenes().gotoScene(scenes_[std::size_t(pick(0, int(scenes_.size()) - 1))], params);
                 break;
             }
             default: app_->advance(pick(0, 3000)); break;
@@ -148,6 +155,7 @@ private:
 
     std::mt19937_64 random_;
     std::unique_ptr<engine::App> app_;
+    std::vector<std::string> scenes_;
 };
 
 class MonkeySoakTest : public ::testing::TestWithParam<int> {};

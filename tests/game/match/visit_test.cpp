@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "tap_fruit/tap_fruit_level.h"
 
 namespace game {
 namespace {
@@ -27,14 +28,17 @@ Footprint footprint(engine::App& app) {
 }
 
 TEST(LevelVisit, LeavingAnyLevelMidPlayLeavesNothingBehind) {
-    const char* scenes[] = {"Scene.Game1", "Scene.Game2",     "SceneAI.Game2_L", "SceneAI.Game2_R",
-                            "Scene.Game3", "SceneAI.Game3_L", "SceneAI.Game3_R"};
+    // Every scene of every level, the one that lives only in the tests too.
+    std::vector<std::string> scenes;
+    for (const Level& level : testing::levelsWithTapFruit())
+        for (const std::string& name : {level.scene, level.sceneLeft, level.sceneRight})
+            if (!name.empty()) scenes.push_back(name);
     // Left during the intro, in live play with the robot thinking, and
     // with the pause popup open.
     const double leaveAt[] = {1000, 5000, 9000};
-    for (const char* scene : scenes) {
+    for (const std::string& scene : scenes) {
         for (double ms : leaveAt) {
-            GameRun run;
+            GameRun run({.levels = testing::levelsWithTapFruit()});
             run.start();
             run.script({"wait 500", "tap img_start_btn"});
             ASSERT_EQ(run.app->scenes().current(), "Scene.Menu");
