@@ -2,11 +2,12 @@
 
 #include "engine/app/app.h"
 #include "game/levels.h"
+#include "game/scene/scene_names.h"
 
 namespace game {
 
 /// The first scene of a run.
-inline constexpr const char* FIRST_SCENE = "Scene.Welcome";
+inline constexpr const char* FIRST_SCENE = scene::WELCOME;
 
 /// Makes every scene of the game reachable by its name: the shell's and
 /// each of `levels`' (the menu shows their cards in this order).

@@ -10,7 +10,7 @@
 
 namespace game {
 
-/// Level 1, fruit picking for two players ("Scene.Game1"): each player
+/// Level 1, fruit picking for two players: each player
 /// drags fruit from the tree into their own basket until it holds exactly
 /// the asked fruit; unasked fruit wither and regrow, and a thief bear now
 /// and then runs off with an asked one. Three points win.

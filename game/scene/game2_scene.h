@@ -10,9 +10,9 @@
 
 namespace game {
 
-/// Level 2, the yes/no quiz. With no `human` side it is "Scene.Game2" for
-/// two players; with one, the player plays that side and the robot the
-/// other ("SceneAI.Game2_L", "SceneAI.Game2_R").
+/// Level 2, the yes/no quiz. With no `human` side it is for two players;
+/// with one, the player plays that side and the robot the other (the level
+/// table names the three scenes).
 class Game2Scene : public engine::Scene, private MatchLevel {
 public:
     /// `human`: the one player's side against the robot, or none for two players.

@@ -10,9 +10,9 @@
 
 namespace game {
 
-/// Level 3, bomb passing. With no `human` side it is "Scene.Game3" for two
-/// players; with one, the player plays that side and the robot the other
-/// ("SceneAI.Game3_L", "SceneAI.Game3_R").
+/// Level 3, bomb passing. With no `human` side it is for two players; with
+/// one, the player plays that side and the robot the other (the level table
+/// names the three scenes).
 class Game3Scene : public engine::Scene, private MatchLevel {
 public:
     static constexpr double CELEBRATION_MS = 5200;

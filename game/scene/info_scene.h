@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// "Scene.Info": one picture about the game, then back where it came from
+/// The info screen: one picture about the game, then back where it came from
 /// (data1: 1 title, 2 level menu, 3 player selection with the level in data2).
 class InfoScene : public engine::Scene {
 public:

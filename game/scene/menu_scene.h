@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// "Scene.Menu": a card for each level. On the first visit of a run it
+/// The level menu: a card for each level. On the first visit of a run it
 /// shows the notice the service may have sent.
 class MenuScene : public engine::Scene {
 public:

@@ -10,7 +10,7 @@
 
 namespace game {
 
-/// "Scene.Person": the players pick the blue bear, the red bear or both;
+/// The player selection: the players pick the blue bear, the red bear or both;
 /// Go starts the matching game. On a level for two (level 1) both bears
 /// are chosen and locked.
 class PersonScene : public engine::Scene {

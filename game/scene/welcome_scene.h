@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// "Scene.Welcome": the title with its animated cast; the first screen of
+/// The title with its animated cast; the first screen of
 /// every run. Start leads to the level menu, info to the info screen, and
 /// the back key ends the run.
 class WelcomeScene : public engine::Scene {

@@ -2,9 +2,10 @@
 // through, which set is the top screen, and that a dropped set leaves no
 // handler behind.
 
+#include "engine/input/controls.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/input/controls.h"
 #include "test_app.h"
 
 namespace engine {

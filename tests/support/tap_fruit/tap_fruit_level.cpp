@@ -31,15 +31,15 @@ public:
         clearBoard();
         named_ = app_.random().range(1, FRUIT_KINDS);
         std::array<int, FRUIT_SHOWN> shown{named_, 0, 0};
-        for (int i = 1; i < FRUIT_SHOWN; ++i)
-            do shown[std::size_t(i)] = app_.random().range(1, FRUIT_KINDS);
+        for (int i = 1; i < FRUIT_SHOWN; ++i) do
+                shown[std::size_t(i)] = app_.random().range(1, FRUIT_KINDS);
             while (std::find(shown.begin(), shown.begin() + i, shown[std::size_t(i)]) != shown.begin() + i);
         for (Side side : {Side::Left, Side::Right}) {
             for (int i = 0; i < FRUIT_SHOWN; ++i) {
                 const int fruit = shown[std::size_t((i + int(sideIndex(side))) % FRUIT_SHOWN)];
-                auto picture = placeImage(app_.display(), &group_, fruitButtonImage(fruit),
-                                          sideTag(side, "fruit" + std::to_string(i + 1)),
-                                          FRUIT_X[sideIndex(side)][i], FRUIT_Y);
+                auto picture =
+                    placeImage(app_.display(), &group_, fruitButtonImage(fruit),
+                               sideTag(side, "fruit" + std::to_string(i + 1)), FRUIT_X[sideIndex(side)][i], FRUIT_Y);
                 frame_.controls().add(picture, {.style = engine::TouchStyle::FirstTouch,
                                                 .release = [this, side, fruit] { onTap(side, fruit); },
                                                 .enabled = [this] { return open_; }});
