@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -49,7 +50,9 @@ private:
     int heldFinger_ = -1;
 };
 
-/// Puts a GrownUpGate before every link the game opens, for the rest of the run.
-void installGrownUpGate(engine::App& app);
+/// Puts a GrownUpGate before every link the game opens while `settings`
+/// ask for it, read at the moment a link is asked for; with the gate off the
+/// link opens at once. `settings` must stay until the link gate is taken away.
+void installGrownUpGate(engine::App& app, const Settings& settings);
 
 }  // namespace game
