@@ -24,8 +24,7 @@ std::string takes(const NumberSetting& setting) {
 
 std::string takes(const FlagSetting&) { return "true or false"; }
 
-void reportOutOfBounds(const char* name, std::string_view where, const std::string& takes,
-                       const nlohmann::json& used) {
+void reportOutOfBounds(const char* name, std::string_view where, const std::string& takes, const nlohmann::json& used) {
     engine::log::notice("SETTINGS", std::string(name) + " " + std::string(where) + " is not " + takes + "; " +
                                         used.dump() + " is used");
 }

@@ -41,8 +41,7 @@ std::string takes(const FlagSetting& setting);
 
 /// Prints that `name`, `where` it was found, is not what the setting takes
 /// and that `used` stands in its place.
-void reportOutOfBounds(const char* name, std::string_view where, const std::string& takes,
-                       const nlohmann::json& used);
+void reportOutOfBounds(const char* name, std::string_view where, const std::string& takes, const nlohmann::json& used);
 
 /// What `value` becomes for the setting: itself when the setting takes it,
 /// else the nearest value it takes, or its default, with one printed line.

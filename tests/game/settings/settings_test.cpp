@@ -79,9 +79,10 @@ TEST(SettingsTest, ABrokenFileIsKeptAsideWithOneLineAndTheDefaultsAreUsed) {
         writeFile(std::filesystem::path(documents) / Settings::FILE_NAME, broken);
         engine::log::Capture printed;
         TitleRun title({.documents = documents});
-        EXPECT_THAT(printed.lines(),
-                    ::testing::Contains("SETTINGS: settings.json is not a JSON object of at most 1048576 bytes and "
-                                        "32 levels; kept as settings.json.bad, the settings start from their defaults"));
+        EXPECT_THAT(
+            printed.lines(),
+            ::testing::Contains("SETTINGS: settings.json is not a JSON object of at most 1048576 bytes and "
+                                "32 levels; kept as settings.json.bad, the settings start from their defaults"));
         EXPECT_EQ(std::count_if(printed.lines().begin(), printed.lines().end(),
                                 [](const std::string& line) { return line.rfind("SETTINGS:", 0) == 0; }),
                   1);
@@ -102,16 +103,26 @@ TEST(SettingsTest, ValuesOutsideTheirBoundsAreBroughtWithinThemWithALine) {
         bool muted;
         std::vector<std::string> lines;
     } cases[] = {
-        {R"({"musicVolume": 250, "muted": true})", 100, true,
+        {R"({"musicVolume": 250, "muted": true})",
+         100,
+         true,
          {"SETTINGS: musicVolume in settings.json is not a whole number from 0 to 100; 100 is used"}},
-        {R"({"musicVolume": -3})", 0, false,
+        {R"({"musicVolume": -3})",
+         0,
+         false,
          {"SETTINGS: musicVolume in settings.json is not a whole number from 0 to 100; 0 is used"}},
-        {R"({"musicVolume": 55.4})", 55, false,
+        {R"({"musicVolume": 55.4})",
+         55,
+         false,
          {"SETTINGS: musicVolume in settings.json is not a whole number from 0 to 100; 55 is used"}},
-        {R"({"musicVolume": "loud", "muted": "yes"})", 100, false,
+        {R"({"musicVolume": "loud", "muted": "yes"})",
+         100,
+         false,
          {"SETTINGS: musicVolume in settings.json is not a whole number from 0 to 100; 100 is used",
           "SETTINGS: muted in settings.json is not true or false; false is used"}},
-        {R"({"musicVolume": {"a": [3]}, "muted": 1})", 100, false,
+        {R"({"musicVolume": {"a": [3]}, "muted": 1})",
+         100,
+         false,
          {"SETTINGS: musicVolume in settings.json is not a whole number from 0 to 100; 100 is used",
           "SETTINGS: muted in settings.json is not true or false; false is used"}},
         {R"({"musicVolume": 60, "newerGameSetting": [1, 2]})", 60, false, {}},
