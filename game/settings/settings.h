@@ -12,13 +12,14 @@
 namespace game {
 
 /// What a grown-up may change (the settings of setting_list.h), kept in
-/// FILE_NAME in the documents folder and heard by the mixer, the gate and
-/// the screens while the game runs. Every value is within its setting's
-/// bounds. The file is read once, when the object is made: a value of the
-/// wrong kind or outside its bounds is brought within them with a printed
-/// line, names it does not know are kept as they are, and a file that is
-/// not a bounded JSON object is kept aside as BROKEN_FILE_NAME with one line.
-/// Each lasting change is written to the file at once, in one step.
+/// FILE_NAME in the documents folder and read while the game runs: the
+/// mixer and the gate follow it, and so may anything that subscribes to its
+/// changes or asks for a value when it needs one. Every value is within its
+/// setting's bounds. The file is read once, when the object is made: a value
+/// of the wrong kind or outside its bounds is brought within them with a
+/// printed line, names it does not know are kept as they are, and a file
+/// that is not a bounded JSON object is kept aside as BROKEN_FILE_NAME with
+/// one line. Each lasting change is written to the file at once, in one step.
 class Settings {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
@@ -34,7 +35,7 @@ public:
     template <class Kind>
     typename Kind::Value get(const Kind& setting) const {
         const auto found = now_.find(setting.name);
-        return found == now_.end() ? setting.defaultValue : found->template get<typename Kind::Value>();
+        return found == now_.end() ? setting.defaultValue : bounded(setting, *found).value_or(setting.defaultValue);
     }
 
     /// Changes a setting for good: the subscribers hear it and the file is
