@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
     game::Settings settings(system);
-    const bool bounded =
-        std::apply([&](const auto*... setting) { return (withinBounds(settings, *setting) && ...); }, game::setting::ALL);
+    const bool bounded = std::apply([&](const auto*... setting) { return (withinBounds(settings, *setting) && ...); },
+                                    game::setting::ALL);
     if (!bounded) std::abort();
     settings.set(game::setting::VOICE_VOLUME, 37);
 
