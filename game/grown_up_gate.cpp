@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/config.h"
+#include "game/settings/setting_list.h"
 #include "lib/pemlo/appInfo/app_info.h"
 
 namespace game {
@@ -160,9 +161,14 @@ void GrownUpGate::close() {
     open_ = nullptr;
 }
 
-void installGrownUpGate(engine::App& app) {
+void installGrownUpGate(engine::App& app, const Settings& settings) {
     auto gate = std::make_shared<GrownUpGate>(app);
-    app.system().setLinkGate([gate](const std::string&, std::function<void()> open) { gate->ask(std::move(open)); });
+    app.system().setLinkGate([gate, &settings](const std::string&, std::function<void()> open) {
+        if (settings.get(setting::GROWN_UP_GATE))
+            gate->ask(std::move(open));
+        else
+            open();
+    });
     // Its pictures go before the display does.
     app.addExitListener([gate] { gate->close(); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -51,7 +52,9 @@ private:
     std::optional<int> heldAnswer_;
 };
 
-/// Puts a GrownUpGate before every link the game opens, for the rest of the run.
-void installGrownUpGate(engine::App& app);
+/// Puts a GrownUpGate before every link the game opens while `settings`
+/// ask for it, read at the moment a link is asked for; with the gate off the
+/// link opens at once. `settings` must stay until the link gate is taken away.
+void installGrownUpGate(engine::App& app, const Settings& settings);
 
 }  // namespace game

@@ -8,9 +8,9 @@
 
 #include "engine/app/app.h"
 #include "game/config.h"
-#include "game/grown_up_gate.h"
 #include "game/options.h"
 #include "game/scenes.h"
+#include "game/settings/live_settings.h"
 #include "lib/demo/widgets_demo.h"
 
 namespace {
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
 
     engine::App app(game::appConfig(installedAssets()), options.run);
     if (!app.canRun()) return 1;
+    // Before the first frame, so a muted start never opens the sound device.
+    game::LiveSettings settings(app, options.settings);
     game::registerScenes(app);
-    if (options.grownUpGate) game::installGrownUpGate(app);
     if (options.run.demo) {
         lib::demo::registerWidgetsDemo(app);
         app.scenes().gotoScene(lib::demo::WIDGETS_DEMO_SCENE);

@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/settings/starting_settings.h"
 
 namespace game {
 
 /// How the game was started, from its command line.
 struct Options {
     engine::RunOptions run;
-    /// Whether a grown-up's check stands before every link that leaves the game.
-    bool grownUpGate = true;
+    /// The grown-up's settings this run starts with (--mute, --no-grown-up-gate).
+    StartingSettings settings;
 };
 
 /// What the command line asks for: a run with these options, or (when

@@ -55,10 +55,9 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
         }
     }
     if (!backend_) backend_ = makeHeadlessBackend(config_.contentSize, resources);
-    const bool silent = options_.headless || options_.mute || windowMissing_;
     // The sound device opens once the first frame is up: it takes longer
     // to open than the whole first frame takes to make.
-    openAudioLater_ = !parts.audio && !silent;
+    openAudioLater_ = !parts.audio && !options_.headless && !windowMissing_;
     if (!parts.audio) parts.audio = std::make_unique<SilentAudioOutput>();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
@@ -150,7 +149,9 @@ double App::step() {
     }
     backend_->present(*display_, *overlay_);
     if (options_.frames && ++steps_ >= *options_.frames) requestExit();
-    if (openAudioLater_ && !exitRequested()) {
+    // A muted run leaves the device closed until it is unmuted: nothing is
+    // heard, and a quiet room's sound server is not even woken.
+    if (openAudioLater_ && !mixer_->isMuted() && !exitRequested()) {
         openAudioLater_ = false;
         mixer_->attach(openAudioOutput());
     }

@@ -46,8 +46,6 @@ struct RunOptions {
     /// The game cannot end the run itself (the back key on the title does
     /// nothing); closing the window still ends it. For classrooms.
     bool kiosk = false;
-    /// No sound device is opened: not a sound is played.
-    bool mute = false;
     std::optional<std::string> script;
     /// Each frame first waits for the requests in flight, so the network
     /// keeps to game time (HttpClient::awaitOutstanding). Script runs do.
@@ -62,8 +60,9 @@ struct RunOptions {
 
 /// Stand-ins a test can hand the app instead of the real platform pieces.
 /// Whatever is left null is made as the run's options say: links are only
-/// recorded in headless runs, and only a window that is not muted gets a
-/// sound device.
+/// recorded in headless runs, and only a window gets a sound device, opened
+/// after its first frame and not before the mixer is first unmuted (a run
+/// that starts muted touches no sound device until it is heard).
 struct AppParts {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<UrlLauncher> launcher;
@@ -186,7 +185,7 @@ private:
     std::optional<double> lastStepMs_;
     double owedMs_ = 0;
     int steps_ = 0;
-    bool openAudioLater_ = false;
+    bool openAudioLater_ = false;  // until the first unmuted frame has been shown
 };
 
 }  // namespace engine

@@ -18,10 +18,20 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
     return bytes;
 }
 
+// `volume` within 0..1; a value outside (NaN too) is printed and set to the nearer end.
+double clampedVolume(double volume, const std::string& owner) {
+    if (volume >= 0.0 && volume <= 1.0) return volume;
+    const double clamped = volume > 1.0 ? 1.0 : 0.0;  // NaN falls to 0 as well
+    log::notice("AUDIO", "volume for " + owner + " is outside 0 to 1, set to " + (clamped > 0 ? "1" : "0"));
+    return clamped;
+}
+
 }  // namespace
 
 Mixer::Mixer(std::unique_ptr<AudioOutput> output, std::filesystem::path soundFolder)
-    : output_(std::move(output)), soundFolder_(std::move(soundFolder)) {}
+    : output_(std::move(output)), soundFolder_(std::move(soundFolder)) {
+    groupVolumes_.fill(1.0);
+}
 
 Sound Mixer::load(const std::string& path) {
     calls_.push_back({MixerOperation::Load, 0, path, Loop::Once, 0});
@@ -60,25 +70,57 @@ void Mixer::play(Sound sound, int channel, Loop loop) {
     c.loop = loop;
     c.remainingMs = loaded->lengthMs;
     c.used = true;
+    sendVolume(channel);
     output_->play(sound.id, channel, loop);
     if (suspended_) output_->pause(channel);
 }
 
 void Mixer::setVolume(int channel, double volume) {
     if (!checkChannel(channel)) return;
-    double clamped = volume;
-    if (!(volume >= 0.0 && volume <= 1.0)) {
-        clamped = volume > 1.0 ? 1.0 : 0.0;  // NaN falls to 0 as well
-        log::notice("AUDIO", "volume for channel " + std::to_string(channel) + " is outside 0 to 1, set to " +
-                                 (clamped > 0 ? "1" : "0"));
-    }
+    const double clamped = clampedVolume(volume, "channel " + std::to_string(channel));
     calls_.push_back({MixerOperation::SetVolume, channel, "", Loop::Once, clamped});
     at(channel).volume = clamped;
     at(channel).used = true;
-    output_->setVolume(channel, clamped);
+    sendVolume(channel, /*always=*/true);
 }
 
 double Mixer::volume(int channel) const { return checkChannel(channel) ? at(channel).volume : 0.0; }
+
+void Mixer::setGroup(int channel, int group) {
+    if (!checkChannel(channel) || !checkGroup(group)) return;
+    at(channel).group = group;
+    sendVolume(channel);
+}
+
+void Mixer::setGroupVolume(int group, double volume) {
+    if (!checkGroup(group)) return;
+    groupVolumes_[static_cast<std::size_t>(group)] = clampedVolume(volume, "group " + std::to_string(group));
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
+        if (at(channel).group == group) sendVolume(channel);
+    }
+}
+
+double Mixer::groupVolume(int group) const {
+    return group >= 0 && group < GROUP_COUNT ? groupVolumes_[static_cast<std::size_t>(group)] : 0.0;
+}
+
+void Mixer::setMuted(bool muted) {
+    muted_ = muted;
+    for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) sendVolume(channel);
+}
+
+double Mixer::heardVolume(int channel) const {
+    if (!checkChannel(channel) || muted_) return 0.0;
+    return at(channel).volume * groupVolume(at(channel).group);
+}
+
+void Mixer::sendVolume(int channel, bool always) {
+    Channel& c = at(channel);
+    const double heard = heardVolume(channel);
+    if (!always && heard == c.sentVolume) return;
+    c.sentVolume = heard;
+    output_->setVolume(channel, heard);
+}
 
 void Mixer::pause(int channel) {
     if (!checkChannel(channel)) return;
@@ -125,6 +167,7 @@ ChannelState Mixer::state(int channel) const {
 
 void Mixer::attach(std::unique_ptr<AudioOutput> output) {
     output_ = std::move(output);
+    for (Channel& c : channels_) c.sentVolume = 1;
     for (std::size_t i = 0; i < sounds_.size(); ++i) {
         const std::optional<std::string> bytes = readFile(soundFolder_ / sounds_[i].path);
         if (!bytes || !output_->load(static_cast<int>(i) + 1, *bytes))
@@ -133,7 +176,7 @@ void Mixer::attach(std::unique_ptr<AudioOutput> output) {
     for (int channel = 1; channel <= CHANNEL_COUNT; ++channel) {
         const Channel& c = at(channel);
         if (!c.used) continue;
-        output_->setVolume(channel, c.volume);
+        sendVolume(channel, /*always=*/true);
         if (c.state == ChannelState::Stopped) continue;
         output_->play(byPath_.at(c.path).id, channel, c.loop);
         if (c.state == ChannelState::Paused || suspended_) output_->pause(channel);
@@ -174,6 +217,13 @@ std::string Mixer::reportText() const {
         if (at(channel).used) text += report(channel).text() + "\n";
     }
     return text;
+}
+
+bool Mixer::checkGroup(int group) const {
+    if (group >= 0 && group < GROUP_COUNT) return true;
+    log::notice("AUDIO",
+                "no group " + std::to_string(group) + " (groups are 0 to " + std::to_string(GROUP_COUNT - 1) + ")");
+    return false;
 }
 
 bool Mixer::checkChannel(int channel) const {

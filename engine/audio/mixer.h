@@ -27,9 +27,16 @@ struct Sound {
 /// counted. Every call is recorded (calls()) so tests can check what the
 /// game asked for. A channel number outside 1 to 32 is refused with a
 /// printed line and the call does nothing (queries answer "stopped", 0).
+///
+/// Above the channels' own volumes stand the groups and the mute: each
+/// channel is in one group, each group has a volume of its own, and what
+/// the speakers get is the channel's volume times its group's, or nothing
+/// while muted. The game decides which channels form a group; changing a
+/// group's volume or the mute is heard at once, also on playing channels.
 class Mixer {
 public:
     static constexpr int CHANNEL_COUNT = 32;
+    static constexpr int GROUP_COUNT = 8;
 
     /// Plays through `output`; sound paths are read relative to `soundFolder`.
     Mixer(std::unique_ptr<AudioOutput> output, std::filesystem::path soundFolder);
@@ -56,6 +63,22 @@ public:
     /// True while a sound plays on the channel and is not paused.
     bool isPlaying(int channel) const;
     ChannelState state(int channel) const;
+
+    /// Puts `channel` in `group` (0 to GROUP_COUNT - 1; every channel starts
+    /// in group 0). A group outside is refused with a printed line.
+    void setGroup(int channel, int group);
+    /// Sets the volume of every channel in `group`, clamped to 0..1 (a value
+    /// outside is printed), on top of each channel's own.
+    void setGroupVolume(int group, double volume);
+    /// The group's volume, 1 until set (0 for a group outside).
+    double groupVolume(int group) const;
+    /// Silences every channel, or lets them be heard again. The channels play
+    /// on meanwhile and keep their states and volumes.
+    void setMuted(bool muted);
+    bool isMuted() const { return muted_; }
+    /// What the speakers get on `channel`: its volume times its group's, 0
+    /// while muted.
+    double heardVolume(int channel) const;
 
     /// Holds every sound while the app is in the background (the window is
     /// minimised) and lets them go on when it is back. The channels keep
@@ -96,9 +119,14 @@ private:
         Loop loop = Loop::Once;
         double remainingMs = 0;
         bool used = false;
+        int group = 0;
+        double sentVolume = 1;  // what the output was last told; a new one starts at full volume
     };
 
     bool checkChannel(int channel) const;
+    bool checkGroup(int group) const;
+    // Tells the output the channel's heard volume when it differs from what it has.
+    void sendVolume(int channel, bool always = false);
     Channel& at(int channel) { return channels_[static_cast<std::size_t>(channel - 1)]; }
     const Channel& at(int channel) const { return channels_[static_cast<std::size_t>(channel - 1)]; }
 
@@ -109,7 +137,9 @@ private:
     std::array<Channel, CHANNEL_COUNT> channels_{};
     std::optional<double> nowMs_;
     std::vector<MixerCall> calls_;
+    std::array<double, GROUP_COUNT> groupVolumes_;
     bool suspended_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace engine

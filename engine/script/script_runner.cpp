@@ -268,14 +268,17 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     if (subject == "channel") {
         double channel;
         if (!toNumber(words[2], channel, CHANNEL) || words.size() < 4)
-            return fail("'expect channel' needs N and playing, paused, stopped or volume V");
+            return fail("'expect channel' needs N and playing, paused, stopped, volume V or heard V");
         const ChannelReport r = app_.mixer().report(int(channel));
         const std::string& what = words[3];
-        if (what == "volume") {
+        // The volume the game set, or what the speakers get with the channel's group and the mute.
+        if (what == "volume" || what == "heard") {
             double v;
-            if (words.size() < 5 || !toNumber(words[4], v)) return fail("'expect channel N volume' needs a number");
-            return check(std::abs(r.volume - v) < 1e-6, "expected channel " + words[2] + " at volume " + words[4] +
-                                                            ", but it is at " + formatNumber(r.volume));
+            if (words.size() < 5 || !toNumber(words[4], v))
+                return fail("'expect channel N " + what + "' needs a number");
+            const double actual = what == "volume" ? r.volume : app_.mixer().heardVolume(int(channel));
+            return check(std::abs(actual - v) < 1e-6, "expected channel " + words[2] + " " + what + " at " + words[4] +
+                                                          ", but it is at " + formatNumber(actual));
         }
         if (what != "playing" && what != "paused" && what != "stopped")
             return fail("unknown channel state '" + what + "'");

@@ -27,6 +27,20 @@ inline constexpr int READY = 19;
 inline constexpr int GO = 21;
 }  // namespace channel
 
+/// The mixer's groups the plan puts its channels in, so a grown-up can turn
+/// the music, the spoken words and the other sounds up or down apart.
+namespace sound_group {
+inline constexpr int EFFECTS = 1;  ///< clicks, bears, answers, win and lose, the bomb
+inline constexpr int MUSIC = 2;    ///< the menu and game music and the finish
+inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go"
+}  // namespace sound_group
+
+/// The group of a channel; channels the plan does not use are effects.
+int soundGroupOf(int channel);
+
+/// Puts every channel of `mixer` in its group.
+void groupChannels(engine::Mixer& mixer);
+
 /// Volumes the channel plan sets.
 namespace volume {
 inline constexpr double MENU_MUSIC = 0.5;

@@ -29,6 +29,17 @@ expect_run(gate_on 0 " passed, 0 failed" ""
 expect_run(gate_off 0 " passed, 0 failed" ""
            "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
            --script "${SCRIPTS}/gate/gate_off.script")
+# The settings file is heard from the start; --mute holds for its run and is not written down.
+set(settings_file "${DOCUMENTS}/settings/settings.json")
+file(WRITE "${settings_file}" "{\"musicVolume\": 40}")
+expect_run(settings_heard 0 " passed, 0 failed" ""
+           "${GAME}" --documents "${DOCUMENTS}/settings" --script "${SCRIPTS}/settings/music_at_40.script")
+expect_run(settings_muted 0 " passed, 0 failed" ""
+           "${GAME}" --mute --documents "${DOCUMENTS}/settings" --script "${SCRIPTS}/settings/muted.script")
+file(READ "${settings_file}" settings_after)
+if(NOT settings_after STREQUAL "{\"musicVolume\": 40}")
+  message(SEND_ERROR "a run changed settings.json without a change of a setting: ${settings_after}")
+endif()
 # Every option --help lists is in the manual and the README too.
 execute_process(COMMAND "${GAME}" --help OUTPUT_VARIABLE help)
 string(REGEX MATCHALL "--[a-z-]+" listed "${help}")

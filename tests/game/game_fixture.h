@@ -16,6 +16,7 @@
 #include "engine/script/script_runner.h"
 #include "game/config.h"
 #include "game/scenes.h"
+#include "game/settings/live_settings.h"
 #include "test_app.h"
 
 namespace game::testing {
@@ -29,6 +30,11 @@ struct RunSetup {
     std::string documents;
     std::uint64_t seed = 1;
     bool kiosk = false;
+    /// The grown-up's check before links, off unless a test asks for it
+    /// (as --no-grown-up-gate does), so links open at once.
+    bool grownUpGate = false;
+    /// Starts with all sound off, as --mute does.
+    bool muted = false;
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
@@ -57,6 +63,8 @@ public:
         backend = headless.get();
         parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
+        settings = std::make_unique<LiveSettings>(
+            *app, StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate});
         registerScenes(*app, setup.levels);
     }
 
@@ -74,6 +82,8 @@ public:
     }
 
     std::unique_ptr<engine::App> app;
+    /// Made after the app and dropped before it, as in the game.
+    std::unique_ptr<LiveSettings> settings;
     engine::HeadlessBackend* backend = nullptr;
     engine::FakeHttpClient* http = nullptr;
     std::string documents;

@@ -59,8 +59,8 @@ TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
                                                "iPhone OS", "--env", "simulator", "--documents", "/tmp/d"});
     ASSERT_FALSE(line.exitCode) << line.output;
     const Options& o = line.options;
-    EXPECT_TRUE(o.run.fullscreen && o.run.kiosk && o.run.mute);
-    EXPECT_FALSE(o.grownUpGate);
+    EXPECT_TRUE(o.run.fullscreen && o.run.kiosk && o.settings.muted);
+    EXPECT_FALSE(o.settings.grownUpGate);
     EXPECT_EQ(o.run.seed, 42u);
     EXPECT_EQ(o.run.frames, 3);
     EXPECT_EQ(o.run.script, "walk.script");
@@ -72,8 +72,8 @@ TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
 
     const CommandLine plain = parseCommandLine({});
     ASSERT_FALSE(plain.exitCode);
-    EXPECT_TRUE(plain.options.grownUpGate);  // on unless switched off
-    EXPECT_FALSE(plain.options.run.kiosk || plain.options.run.mute || plain.options.run.seed);
+    EXPECT_TRUE(plain.options.settings.grownUpGate);  // on unless switched off
+    EXPECT_FALSE(plain.options.run.kiosk || plain.options.settings.muted || plain.options.run.seed);
     EXPECT_EQ(parseCommandLine({"--locale", "zh_HK", "--lang", "en"}).options.run.system.localeIdentifier, "zh_HK");
 }
 

@@ -1,11 +1,9 @@
 #include "lib/pemlo/appInfo/setting_file.h"
 
-#include <optional>
-
 #include "engine/system/system.h"
 #include "lib/tools/class_lines.h"
+#include "lib/tools/json_document.h"
 #include "lib/tools/json_mngr.h"
-#include "lib/tools/outside_json.h"
 
 namespace lib::pemlo {
 
@@ -23,13 +21,10 @@ const std::string& settingFileLabel() {
     return text;
 }
 
-// Moves an unreadable file aside, so the defaults written next do not bury it.
-void keepBrokenFile(engine::System& system) {
-    const bool moved = system.renameDocument(SettingFile::FILE_NAME, SettingFile::BROKEN_FILE_NAME);
+// A broken file was moved aside (or could not be), so the defaults written next do not bury it.
+void reportBrokenFile(bool moved) {
     // Too large or too deep counts as broken: say so, or the file looks fine.
-    const std::string what = "The file is not a JSON object of at most " +
-                             std::to_string(engine::System::MAX_DOCUMENT_BYTES) + " bytes and " +
-                             std::to_string(MAX_JSON_DEPTH) + " levels";
+    const std::string what = "The file is not " + jsonObjectBounds();
     lines::operationFailed("loadFileData", settingFileLabel(),
                            what + (!moved ? std::string(" and cannot be moved aside.")
                                           : std::string("; kept as ") + SettingFile::BROKEN_FILE_NAME + "."));
@@ -61,12 +56,12 @@ void SettingFile::unload() {
 
 void SettingFile::loadFileData() {
     if (!boundSystem) return;
-    std::optional<nlohmann::json> table = JsonMngr::loadTable(*boundSystem, FILE_NAME);
-    loaded = table && table->is_object();
+    JsonObjectDocument document = loadJsonObjectDocument(*boundSystem, FILE_NAME, BROKEN_FILE_NAME);
+    loaded = document.found == JsonObjectDocument::Found::Object;
     if (loaded) {
-        data = std::move(*table);
-    } else if (boundSystem->documentExists(FILE_NAME)) {
-        keepBrokenFile(*boundSystem);
+        data = std::move(document.object);
+    } else if (document.found != JsonObjectDocument::Found::Nothing) {
+        reportBrokenFile(document.found == JsonObjectDocument::Found::KeptAside);
     }
 }
 

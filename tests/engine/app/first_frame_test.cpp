@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include "net/local_http_server.h"
@@ -22,18 +23,25 @@ bool sdlMixerLoaded() { return loaded("libSDL2_mixer-2.0.so.0"); }
     std::exit(1);
 }
 
-// A request the game makes while it starts (the service's launch count does)
-// goes out only after the first frame, and the sound device opens after it:
-// neither libcurl nor SDL_mixer (nor the libraries they bring) is even loaded
-// for that frame.
-[[noreturn]] void requestMadeBeforeTheFirstFrame() {
+// A window run on SDL's dummy drivers (a real window loop, no screen or speakers).
+std::unique_ptr<App> dummyWindowApp() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     RunOptions options;
     options.seed = 1;
     options.system.documentsFolder = testing::freshDocumentsFolder();
-    App app(testing::testConfig(), options);
-    if (!app.canRun()) failFirstFrame("no window on the dummy driver");
+    auto app = std::make_unique<App>(testing::testConfig(), options);
+    if (!app->canRun()) failFirstFrame("no window on the dummy driver");
+    return app;
+}
+
+// A request the game makes while it starts (the service's launch count does)
+// goes out only after the first frame, and the sound device opens after it:
+// neither libcurl nor SDL_mixer (nor the libraries they bring) is even loaded
+// for that frame.
+[[noreturn]] void requestMadeBeforeTheFirstFrame() {
+    const std::unique_ptr<App> window = dummyWindowApp();
+    App& app = *window;
     std::optional<HttpResponse> answer;
     app.http().get("http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/",
                    [&](const HttpResponse& r) { answer = r; });
@@ -46,6 +54,25 @@ bool sdlMixerLoaded() { return loaded("libSDL2_mixer-2.0.so.0"); }
     app.runFrame();
     if (!answer || !answer->isError) failFirstFrame("the request to a closed port did not fail");
     std::exit(0);
+}
+
+// A run that starts muted opens the sound device only once it is unmuted.
+[[noreturn]] void soundDeviceOfAMutedStart() {
+    const std::unique_ptr<App> window = dummyWindowApp();
+    App& app = *window;
+    app.mixer().setMuted(true);
+    app.step();
+    app.step();
+    if (sdlMixerLoaded()) failFirstFrame("a muted start opened the sound device");
+    app.mixer().setMuted(false);
+    app.step();
+    if (!sdlMixerLoaded()) failFirstFrame("unmuting did not open the sound device");
+    std::exit(0);
+}
+
+TEST(FirstFrameTest, AMutedStartOpensTheSoundDeviceOnlyOnceUnmuted) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(soundDeviceOfAMutedStart(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FirstFrameTest, TheNetworkStartsOnlyAfterTheFirstFrameIsShown) {

@@ -147,6 +147,48 @@ TEST_F(MixerTest, VolumeBelongsToTheChannelUntilSetAgain) {
     EXPECT_EQ(printed.lines()[0], "AUDIO: volume for channel 7 is outside 0 to 1, set to 1");
 }
 
+TEST_F(MixerTest, GroupsAndTheMuteAreHeardAtOnceOnTopOfEachChannelsOwnVolume) {
+    const Sound music = mixer.load("Audio/music.wav");
+    mixer.setGroup(7, 2);
+    mixer.setGroup(8, 2);
+    mixer.setVolume(7, 0.5);
+    mixer.play(music, 7, Loop::Forever);
+    seen.clear();
+    mixer.setGroupVolume(2, 0.5);
+    EXPECT_THAT(seen, ElementsAre("volume 7 25%", "volume 8 50%"));  // playing or not, only the group's channels
+    EXPECT_DOUBLE_EQ(mixer.heardVolume(7), 0.25);
+    EXPECT_DOUBLE_EQ(mixer.volume(7), 0.5);  // the channel's own volume is the game's, untouched
+    mixer.setVolume(7, 1);
+    EXPECT_EQ(seen.back(), "volume 7 50%");
+
+    seen.clear();
+    mixer.setMuted(true);
+    EXPECT_EQ(mixer.heardVolume(7), 0.0);
+    EXPECT_EQ(mixer.heardVolume(3), 0.0);
+    mixer.play(music, 3);  // a channel first played while muted is silent from its start
+    mixer.setVolume(3, 0.8);
+    EXPECT_THAT(seen, ::testing::Contains("volume 3 0%"));
+    EXPECT_EQ(seen.back(), "volume 3 0%");
+    EXPECT_TRUE(mixer.isPlaying(7));
+    seen.clear();
+    mixer.setMuted(false);
+    EXPECT_THAT(seen, ::testing::IsSupersetOf({"volume 3 80%", "volume 7 50%", "volume 8 50%"}));
+
+    // A later output hears the groups as well.
+    std::vector<std::string> late;
+    mixer.attach(std::make_unique<SpyOutput>(late));
+    EXPECT_THAT(late, ::testing::Contains("volume 7 50%"));
+
+    log::Capture printed;
+    mixer.setGroup(7, Mixer::GROUP_COUNT);
+    mixer.setGroupVolume(-1, 0.5);
+    mixer.setGroupVolume(2, 3);
+    EXPECT_THAT(printed.lines(),
+                ElementsAre("AUDIO: no group 8 (groups are 0 to 7)", "AUDIO: no group -1 (groups are 0 to 7)",
+                            "AUDIO: volume for group 2 is outside 0 to 1, set to 1"));
+    EXPECT_DOUBLE_EQ(mixer.heardVolume(7), 1.0);  // still in group 2, now at full volume
+}
+
 TEST_F(MixerTest, LoadsEachPathOnceAndReportsFailuresOnce) {
     log::Capture printed;
     const Sound first = mixer.load("Audio/beep.wav");

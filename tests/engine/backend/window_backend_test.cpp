@@ -63,12 +63,12 @@ TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
 TEST_F(WindowBackendTest, ClosingTheWindowEndsEvenAKioskRun) {
     RunOptions options;
     options.kiosk = true;
-    options.mute = true;
     options.seed = 1;
     options.system.documentsFolder = testing::freshDocumentsFolder();
     App app(testing::testConfig(), options);
     ASSERT_TRUE(app.canRun());
-    app.requestExit();  // what the back key on the title asks
+    app.mixer().setMuted(true);  // no sound device for this
+    app.requestExit();           // what the back key on the title asks
     EXPECT_FALSE(app.exitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;

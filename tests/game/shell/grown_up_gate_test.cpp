@@ -4,6 +4,7 @@
 
 #include "engine/display/find.h"
 #include "engine/display/text.h"
+#include "game/settings/setting_list.h"
 #include "game_fixture.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 
@@ -17,17 +18,14 @@ using testing::GameRun;
 struct GateRun {
     GameRun run;
 
-    GateRun() : GateRun({.platform = "Android"}) {
+    GateRun() : GateRun({.platform = "Android", .grownUpGate = true}) {
         EXPECT_SCRIPT_PASSES(
             run, {"tap img_info_btn", "tap img_mail_btn", "expect opened none", "expect lbl_c_gate_sum visible"});
     }
     // The settings are read when the run starts.
     static std::string mail() { return "mailto:" + lib::pemlo::PemloCGIRequest::settings().supportEmail; }
     // On the title, nothing asked yet.
-    explicit GateRun(const testing::RunSetup& setup) : run(setup) {
-        installGrownUpGate(*run.app);
-        run.start();
-    }
+    explicit GateRun(const testing::RunSetup& setup) : run(setup) { run.start(); }
 
     std::string textOf(const std::string& tag) {
         auto found = engine::findTopmostShown(run.app->overlay().shared_from_this(), tag);
@@ -77,7 +75,7 @@ TEST(GrownUpGateTest, AWrongAnswerTheBackButtonOrTheBackKeyClosesItAndNothingOpe
 }
 
 TEST(GrownUpGateTest, StandsBeforeTheNoticesLinkToo) {
-    GateRun gate(testing::RunSetup{});
+    GateRun gate(testing::RunSetup{.grownUpGate = true});
     gate.run.http->answer(gate.run.http->pendingUrls()[0], 200,
                           R"({"error":"","q":12,"uid":34,"notifyData":{"id":5,"message":"New fruit!",)"
                           R"("url":"https://example.org/news"}})");
@@ -86,6 +84,17 @@ TEST(GrownUpGateTest, StandsBeforeTheNoticesLinkToo) {
                                     "expect lbl_c_gate_sum visible"});
     EXPECT_SCRIPT_PASSES(gate.run,
                          {"press " + gate.button(true), "wait 2100", "expect opened https://example.org/news"});
+}
+
+TEST(GrownUpGateTest, TheSettingIsReadWhenALinkIsAskedFor) {
+    GateRun gate;  // asked with the gate on
+    Settings& settings = gate.run.settings->settings();
+    settings.set(setting::GROWN_UP_GATE, false);
+    // The check already up stays until it is answered; the next link is no longer asked about.
+    EXPECT_SCRIPT_PASSES(gate.run, {"expect lbl_c_gate_sum visible", "tap img_c_gate_back", "tap img_mail_btn",
+                                    "expect lbl_c_gate_sum absent", "expect opened " + gate.mail()});
+    settings.set(setting::GROWN_UP_GATE, true);
+    EXPECT_SCRIPT_PASSES(gate.run, {"tap img_mail_btn", "expect lbl_c_gate_sum visible"});
 }
 
 TEST(GrownUpGateTest, SpeaksThePlayersLanguage) {
@@ -97,8 +106,7 @@ TEST(GrownUpGateTest, SpeaksThePlayersLanguage) {
                  {"ja", "おうちの人をよんでね"},
                  {"en", "Ask a grown-up"}};
     for (const auto& c : cases) {
-        GameRun run({.language = c.language});
-        installGrownUpGate(*run.app);
+        GameRun run({.language = c.language, .grownUpGate = true});
         run.start();
         EXPECT_TRUE(run.app->system().openUrl("https://example.org/news"));
         EXPECT_SCRIPT_PASSES(run, {std::string("expect lbl_c_gate_title text ") + c.title, "expect opened none"});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/grown_up_gate.h"
 #include "game_fixture.h"
 
 namespace game {
@@ -56,8 +55,7 @@ TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
 }
 
 TEST(ScreenControls, TheGrownUpsCheckHidesTheScreenAndGivesItBackWhenClosed) {
-    GameRun run({.platform = "Android"});
-    installGrownUpGate(*run.app);
+    GameRun run({.platform = "Android", .grownUpGate = true});
     run.start();
     const auto printed =
         run.script({"wait 500", "tap img_info_btn", "expect controls img_back_btn img_mail_btn", "tap img_mail_btn",

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/app/app.h"
+#include "game/settings/settings.h"
+#include "game/settings/sound_settings.h"
+#include "game/settings/starting_settings.h"
+
+namespace game {
+
+/// The settings of one run at work: read from the documents folder with the
+/// command line's starting values on top, the mixer following them and the
+/// grown-up's check standing before every link while they ask for it. Made
+/// after the app and dropped before it.
+class LiveSettings {
+public:
+    LiveSettings(engine::App& app, const StartingSettings& start);
+    /// Links open at once again.
+    ~LiveSettings();
+    LiveSettings(const LiveSettings&) = delete;
+    LiveSettings& operator=(const LiveSettings&) = delete;
+
+    Settings& settings() { return settings_; }
+
+private:
+    engine::App& app_;
+    Settings settings_;
+    SoundSettings sound_;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+/// What the command line says this run starts with, on top of the settings
+/// file for this run only: the file keeps what a grown-up chose.
+struct StartingSettings {
+    /// --mute: all sound off.
+    bool muted = false;
+    /// --no-grown-up-gate turns it off: links and mail open at once.
+    bool grownUpGate = true;
+};
+
+}  // namespace game
