@@ -7,6 +7,7 @@
 
 #include "engine/anim/easing.h"
 #include "engine/core/clock.h"
+#include "engine/core/handle_set.h"
 #include "engine/display/display_object.h"
 
 namespace engine {
@@ -95,6 +96,22 @@ private:
     const Clock& clock_;
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, Running> running_;
+};
+
+/// The tweens and arcs one owner started, so they can all be cancelled
+/// together (a visit drops its set when it is left). Cancels everything it
+/// still holds when destroyed.
+class TweenSet : public HandleSet<Tweens, TweenId> {
+public:
+    explicit TweenSet(Tweens& tweens) : HandleSet(tweens) {}
+
+    TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options) {
+        return remember(source().to(object, target, std::move(options)));
+    }
+    TweenId arc(const DisplayObjectPtr& object, ArcOptions options) {
+        return remember(source().arc(object, std::move(options)));
+    }
+    Tweens& tweens() { return source(); }
 };
 
 }  // namespace engine

@@ -89,28 +89,4 @@ void Scheduler::runDue() {
     }
 }
 
-TimerId TimerSet::after(double ms, std::function<void()> fn) { return remember(scheduler_.after(ms, std::move(fn))); }
-
-TimerId TimerSet::repeat(double ms, int times, TimerCallback fn) {
-    return remember(scheduler_.repeat(ms, times, std::move(fn)));
-}
-
-void TimerSet::cancel(TimerId id) {
-    scheduler_.cancel(id);
-    ids_.erase(std::remove(ids_.begin(), ids_.end(), id), ids_.end());
-}
-
-void TimerSet::cancelAll() {
-    for (TimerId id : ids_) scheduler_.cancel(id);
-    ids_.clear();
-}
-
-TimerId TimerSet::remember(TimerId id) {
-    // Forget timers that are already over, so a long-lived set stays small.
-    ids_.erase(std::remove_if(ids_.begin(), ids_.end(), [this](TimerId t) { return !scheduler_.isActive(t); }),
-               ids_.end());
-    ids_.push_back(id);
-    return id;
-}
-
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/handle_set.h"
 
 namespace engine {
 
@@ -78,24 +79,15 @@ private:
 /// The timers one owner started, so they can all be cancelled together
 /// (a scene cancels its set when it is left). Cancels everything it still
 /// holds when destroyed.
-class TimerSet {
+class TimerSet : public HandleSet<Scheduler, TimerId> {
 public:
-    explicit TimerSet(Scheduler& scheduler) : scheduler_(scheduler) {}
-    ~TimerSet() { cancelAll(); }
-    TimerSet(const TimerSet&) = delete;
-    TimerSet& operator=(const TimerSet&) = delete;
+    explicit TimerSet(Scheduler& scheduler) : HandleSet(scheduler) {}
 
-    TimerId after(double ms, std::function<void()> fn);
-    TimerId repeat(double ms, int times, TimerCallback fn);
-    void cancel(TimerId id);
-    /// Cancels every timer of the set.
-    void cancelAll();
-    Scheduler& scheduler() { return scheduler_; }
-
-private:
-    TimerId remember(TimerId id);
-    Scheduler& scheduler_;
-    std::vector<TimerId> ids_;
+    TimerId after(double ms, std::function<void()> fn) { return remember(source().after(ms, std::move(fn))); }
+    TimerId repeat(double ms, int times, TimerCallback fn) {
+        return remember(source().repeat(ms, times, std::move(fn)));
+    }
+    Scheduler& scheduler() { return source(); }
 };
 
 }  // namespace engine
