@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/anim/easing.h"
 #include "engine/core/clock.h"
@@ -12,6 +13,9 @@
 
 namespace engine {
 
+/// Names one tween or arc. A handle to one that has completed, was cancelled
+/// or lost its object is simply no longer active; handles are never reused.
+/// An empty handle, or one another Tweens gave out, is stale.
 struct TweenId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
@@ -56,7 +60,10 @@ public:
     TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options);
     TweenId arc(const DisplayObjectPtr& object, ArcOptions options);
 
+    /// Holds the tween where it is; one that is over is left alone, a stale
+    /// handle is reported (see reportStaleHandle).
     void pause(TweenId id);
+    /// Lets a paused tween go on; paused time does not count.
     void resume(TweenId id);
     /// Stops for good, without completion.
     void cancel(TweenId id);
@@ -91,6 +98,8 @@ private:
         bool paused = false;
     };
     TweenId add(const DisplayObjectPtr& object, Running running);
+    // The running tween, or null when it is over; a stale handle is reported.
+    Running* find(TweenId id, std::string_view action);
     static void apply(Running& r, DisplayObject& o, double progress);
 
     const Clock& clock_;

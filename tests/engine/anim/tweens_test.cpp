@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "stale_use.h"
 #include "test_app.h"
 
 namespace engine {
@@ -140,6 +141,30 @@ TEST_F(TweensTest, ADroppedTweenSetCancelsWhatItStartedAndNothingElse) {
     EXPECT_DOUBLE_EQ(box->y, yWhenDropped);
     EXPECT_DOUBLE_EQ(box->alpha, 1);
     EXPECT_DOUBLE_EQ(other->x, 100);
+}
+
+TEST_F(TweensTest, AStaleHandleIsReportedAndATweenThatIsOverIsNot) {
+    Tweens other{app->clock()};
+    other.to(box, {.x = 5}, {});
+    other.to(box, {.x = 5}, {});
+    const TweenId foreign = other.to(box, {.x = 5}, {});  // app->tweens() never gave out that number
+    using testing::expectStaleUseReported;
+    expectStaleUseReported([&] { app->tweens().pause({}); }, "tweens: pause with stale handle 0, ignored");
+    expectStaleUseReported([&] { app->tweens().resume(foreign); }, "tweens: resume with stale handle 3, ignored");
+
+    const TweenId completed = app->tweens().to(box, {.x = 100}, {.timeMs = 50});
+    const TweenId cancelled = app->tweens().to(box, {.y = 100}, {.timeMs = 50});
+    app->tweens().cancel(cancelled);
+    app->advance(200);
+    for (TweenId over : {completed, cancelled}) {
+        testing::expectQuiet([&] {
+            app->tweens().pause(over);
+            app->tweens().resume(over);
+            app->tweens().cancel(over);
+        });
+    }
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    EXPECT_DOUBLE_EQ(box->y, 0);
 }
 
 }  // namespace
