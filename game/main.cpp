@@ -10,6 +10,7 @@
 #include "game/config.h"
 #include "game/grown_up_gate.h"
 #include "game/options.h"
+#include "game/page_hooks.h"
 #include "game/scenes.h"
 #include "lib/demo/widgets_demo.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     engine::App app(game::appConfig(installedAssets()), options.run);
     if (!app.canRun()) return 1;
     game::registerScenes(app);
+    game::offerToPage(app);
     if (options.grownUpGate) game::installGrownUpGate(app);
     if (options.run.demo) {
         lib::demo::registerWidgetsDemo(app);
