@@ -9,6 +9,7 @@
 #include "engine/app/app.h"
 #include "game/config.h"
 #include "game/options.h"
+#include "game/page_hooks.h"
 #include "game/scenes.h"
 #include "game/settings/live_settings.h"
 #include "lib/demo/widgets_demo.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     // Before the first frame, so a muted start never opens the sound device.
     game::LiveSettings settings(app, options.settings);
     game::registerScenes(app);
+    game::offerToPage(app);
     if (options.run.demo) {
         lib::demo::registerWidgetsDemo(app);
         app.scenes().gotoScene(lib::demo::WIDGETS_DEMO_SCENE);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/stale_handle.h"
+
 namespace engine {
 
 double arcY(const ArcOptions& arc, double s) {
@@ -52,16 +54,23 @@ TweenId Tweens::add(const DisplayObjectPtr& object, Running running) {
     return id;
 }
 
-void Tweens::pause(TweenId id) {
+Tweens::Running* Tweens::find(TweenId id, std::string_view action) {
     auto it = running_.find(id.value);
-    if (it != running_.end()) it->second.paused = true;
+    if (it != running_.end()) return &it->second;
+    // Completed and cancelled tweens are over, not stale.
+    if (id.value == 0 || id.value >= nextId_) reportStaleHandle("tweens", action, id.value);
+    return nullptr;
+}
+
+void Tweens::pause(TweenId id) {
+    if (Running* r = find(id, "pause")) r->paused = true;
 }
 
 void Tweens::resume(TweenId id) {
-    auto it = running_.find(id.value);
-    if (it == running_.end() || !it->second.paused) return;
-    it->second.paused = false;
-    it->second.lastNow = clock_.now();  // paused time does not count
+    Running* r = find(id, "resume");
+    if (!r || !r->paused) return;
+    r->paused = false;
+    r->lastNow = clock_.now();  // paused time does not count
 }
 
 void Tweens::cancel(TweenId id) { running_.erase(id.value); }

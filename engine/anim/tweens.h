@@ -4,13 +4,18 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/anim/easing.h"
 #include "engine/core/clock.h"
+#include "engine/core/handle_set.h"
 #include "engine/display/display_object.h"
 
 namespace engine {
 
+/// Names one tween or arc. A handle to one that has completed, was cancelled
+/// or lost its object is simply no longer active; handles are never reused.
+/// An empty handle, or one another Tweens gave out, is stale.
 struct TweenId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
@@ -55,7 +60,10 @@ public:
     TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options);
     TweenId arc(const DisplayObjectPtr& object, ArcOptions options);
 
+    /// Holds the tween where it is; one that is over is left alone, a stale
+    /// handle is reported (see reportStaleHandle).
     void pause(TweenId id);
+    /// Lets a paused tween go on; paused time does not count.
     void resume(TweenId id);
     /// Stops for good, without completion.
     void cancel(TweenId id);
@@ -90,11 +98,29 @@ private:
         bool paused = false;
     };
     TweenId add(const DisplayObjectPtr& object, Running running);
+    // The running tween, or null when it is over; a stale handle is reported.
+    Running* find(TweenId id, std::string_view action);
     static void apply(Running& r, DisplayObject& o, double progress);
 
     const Clock& clock_;
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, Running> running_;
+};
+
+/// The tweens and arcs one owner started, so they can all be cancelled
+/// together (a visit drops its set when it is left). Cancels everything it
+/// still holds when destroyed.
+class TweenSet : public HandleSet<Tweens, TweenId> {
+public:
+    explicit TweenSet(Tweens& tweens) : HandleSet(tweens) {}
+
+    TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options) {
+        return remember(source().to(object, target, std::move(options)));
+    }
+    TweenId arc(const DisplayObjectPtr& object, ArcOptions options) {
+        return remember(source().arc(object, std::move(options)));
+    }
+    Tweens& tweens() { return source(); }
 };
 
 }  // namespace engine

@@ -39,9 +39,10 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     } else if (auto* recording = dynamic_cast<RecordingLauncher*>(parts.launcher.get())) {
         recordedLinks_ = recording;
     }
-    system_ = std::make_unique<System>(options_.system, config_.resourcesDir, std::move(parts.launcher));
+    system_ = std::make_unique<System>(options_.system, config_.resourcesDir, std::move(parts.launcher),
+                                       HostEnvironment::current(config_.product), nullptr, config_.product);
     const std::string resources = system_->resourceFolder().string();
-    http_ = parts.http ? std::move(parts.http) : makeHttpClient();
+    http_ = parts.http ? std::move(parts.http) : makeHttpClient(config_.product.userAgent);
 
     backend_ = std::move(parts.backend);
     if (backend_) options_.headless = backend_->isHeadless();

@@ -37,6 +37,9 @@ struct AppConfig {
     MarginColors margin;
     /// The window's icon, a picture in the resource folder.
     std::string icon;
+    /// The game's own names for its documents folder, requests, device
+    /// identifier and page hooks.
+    ProductNames product;
 };
 
 /// How this run was started (from the command line, or set by a test).

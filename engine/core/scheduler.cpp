@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/stale_handle.h"
+
 namespace engine {
 
 namespace {
@@ -33,7 +35,10 @@ void Scheduler::cancel(TimerId id) { timers_.erase(id.value); }
 
 std::optional<double> Scheduler::pause(TimerId id) {
     auto it = timers_.find(id.value);
-    if (it == timers_.end()) return std::nullopt;
+    if (it == timers_.end()) {
+        if (!gaveOut(id)) reportStaleHandle("timers", "pause", id.value);
+        return std::nullopt;
+    }
     Timer& t = it->second;
     if (!t.paused) {
         t.paused = true;
@@ -44,17 +49,13 @@ std::optional<double> Scheduler::pause(TimerId id) {
 
 void Scheduler::resume(TimerId id) {
     auto it = timers_.find(id.value);
+    if (it == timers_.end() && !gaveOut(id)) reportStaleHandle("timers", "resume", id.value);
     if (it == timers_.end() || !it->second.paused) return;
     it->second.paused = false;
     it->second.due = clock_.now() + it->second.remaining;
 }
 
 bool Scheduler::isActive(TimerId id) const { return timers_.count(id.value) != 0; }
-
-bool Scheduler::isPaused(TimerId id) const {
-    auto it = timers_.find(id.value);
-    return it != timers_.end() && it->second.paused;
-}
 
 void Scheduler::runDue() {
     const double now = clock_.now();
@@ -87,30 +88,6 @@ void Scheduler::runDue() {
         }
         fn(count);
     }
-}
-
-TimerId TimerSet::after(double ms, std::function<void()> fn) { return remember(scheduler_.after(ms, std::move(fn))); }
-
-TimerId TimerSet::repeat(double ms, int times, TimerCallback fn) {
-    return remember(scheduler_.repeat(ms, times, std::move(fn)));
-}
-
-void TimerSet::cancel(TimerId id) {
-    scheduler_.cancel(id);
-    ids_.erase(std::remove(ids_.begin(), ids_.end(), id), ids_.end());
-}
-
-void TimerSet::cancelAll() {
-    for (TimerId id : ids_) scheduler_.cancel(id);
-    ids_.clear();
-}
-
-TimerId TimerSet::remember(TimerId id) {
-    // Forget timers that are already over, so a long-lived set stays small.
-    ids_.erase(std::remove_if(ids_.begin(), ids_.end(), [this](TimerId t) { return !scheduler_.isActive(t); }),
-               ids_.end());
-    ids_.push_back(id);
-    return id;
 }
 
 }  // namespace engine

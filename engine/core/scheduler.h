@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/handle_set.h"
 
 namespace engine {
 
 /// Names one timer. A handle to a timer that has finished or was cancelled
-/// is simply no longer active; handles are never reused.
+/// is simply no longer active; handles are never reused. An empty handle,
+/// or one another scheduler gave out, is stale (see reportStaleHandle).
 struct TimerId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
@@ -40,14 +42,14 @@ public:
     /// in the frame being delivered. Unknown or finished handles are ignored.
     void cancel(TimerId id);
     /// Holds the timer and returns the rest of its current interval (ms), or
-    /// nothing when the timer is not active.
+    /// nothing when the timer is not active (a stale handle is reported).
     std::optional<double> pause(TimerId id);
-    /// Lets a paused timer go on: it first waits out the rest it kept.
+    /// Lets a paused timer go on: it first waits out the rest it kept. A
+    /// timer that is over is left alone; a stale handle is reported.
     void resume(TimerId id);
 
     /// True while the timer can still fire (paused timers included).
     bool isActive(TimerId id) const;
-    bool isPaused(TimerId id) const;
     /// Number of active timers (paused included).
     std::size_t activeCount() const { return timers_.size(); }
 
@@ -69,6 +71,9 @@ private:
     };
 
     TimerId start(double ms, int times, TimerCallback fn);
+    // Finished and cancelled timers are over, not stale: their owner cannot
+    // always know the moment one ran out, so pausing one stays quiet.
+    bool gaveOut(TimerId id) const { return id.value != 0 && id.value < nextId_; }
 
     const Clock& clock_;
     std::uint64_t nextId_ = 1;
@@ -78,24 +83,15 @@ private:
 /// The timers one owner started, so they can all be cancelled together
 /// (a scene cancels its set when it is left). Cancels everything it still
 /// holds when destroyed.
-class TimerSet {
+class TimerSet : public HandleSet<Scheduler, TimerId> {
 public:
-    explicit TimerSet(Scheduler& scheduler) : scheduler_(scheduler) {}
-    ~TimerSet() { cancelAll(); }
-    TimerSet(const TimerSet&) = delete;
-    TimerSet& operator=(const TimerSet&) = delete;
+    explicit TimerSet(Scheduler& scheduler) : HandleSet(scheduler) {}
 
-    TimerId after(double ms, std::function<void()> fn);
-    TimerId repeat(double ms, int times, TimerCallback fn);
-    void cancel(TimerId id);
-    /// Cancels every timer of the set.
-    void cancelAll();
-    Scheduler& scheduler() { return scheduler_; }
-
-private:
-    TimerId remember(TimerId id);
-    Scheduler& scheduler_;
-    std::vector<TimerId> ids_;
+    TimerId after(double ms, std::function<void()> fn) { return remember(source().after(ms, std::move(fn))); }
+    TimerId repeat(double ms, int times, TimerCallback fn) {
+        return remember(source().repeat(ms, times, std::move(fn)));
+    }
+    Scheduler& scheduler() { return source(); }
 };
 
 }  // namespace engine

@@ -47,7 +47,6 @@ struct TextStyle {
     /// Lines wider than this wrap (0: one line per line break).
     double wrapWidth = 0;
     TextAlign align = TextAlign::Center;
-    bool operator==(const TextStyle&) const = default;
 };
 
 /// Where display objects draw: the window, or the headless backend's

@@ -18,12 +18,6 @@ void Text::setText(const std::string& text) {
     render();
 }
 
-void Text::setStyle(const TextStyle& style) {
-    if (style == style_) return;
-    style_ = style;
-    render();
-}
-
 void Text::render() { texture_ = text_.empty() ? Texture{} : source_.text(style_, text_); }
 
 void Text::draw(Canvas& canvas, const Affine& toTarget, double parentAlpha) const {

@@ -16,7 +16,6 @@ public:
     /// Sets new words; the size follows.
     void setText(const std::string& text);
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
     Color color{0, 0, 0, 1};
 
     Size size() const override { return {double(texture_.width), double(texture_.height)}; }

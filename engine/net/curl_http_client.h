@@ -13,7 +13,8 @@ namespace engine {
 /// inside its own completion.
 class CurlHttpClient final : public HttpClient {
 public:
-    CurlHttpClient();
+    /// `userAgent` goes with every request (none when empty).
+    explicit CurlHttpClient(std::string userAgent = {});
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;

@@ -43,7 +43,7 @@ struct CurlExchange {
         if (easy) curl.easyCleanup(easy);
     }
 
-    CURLcode configure(const std::string& url, const HttpOptions& options) {
+    CURLcode configure(const std::string& url, const HttpOptions& options, const std::string& userAgent) {
         if (!easy) return CURLE_FAILED_INIT;
         const HttpOptions defaults;
         curl.easySetopt(easy, CURLOPT_ERRORBUFFER, errorText);
@@ -59,7 +59,7 @@ struct CurlExchange {
         if (curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") != CURLE_OK ||
             curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") != CURLE_OK)
             return CURLE_UNKNOWN_OPTION;
-        curl.easySetopt(easy, CURLOPT_USERAGENT, "fruitbears");
+        if (!userAgent.empty()) curl.easySetopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
         curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                         positiveOr(options.connectTimeoutMs, defaults.connectTimeoutMs));
         curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, positiveOr(options.totalTimeoutMs, defaults.totalTimeoutMs));
@@ -95,6 +95,7 @@ struct CurlHttpClient::Impl {
         std::optional<HttpResponse> outcome;  // set once finished, delivered by poll()
     };
 
+    std::string userAgent;
     const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::uint64_t lastId = 0;
@@ -120,7 +121,7 @@ struct CurlHttpClient::Impl {
             return;
         }
         transfer.exchange = std::make_unique<CurlExchange>(*curl);
-        CURLcode setup = transfer.exchange->configure(transfer.url, transfer.options);
+        CURLcode setup = transfer.exchange->configure(transfer.url, transfer.options, userAgent);
         if (setup == CURLE_OK) {
             curl->easySetopt(transfer.exchange->easy, CURLOPT_PRIVATE, &transfer);
             transfer.inMulti = curl->multiAddHandle(multi, transfer.exchange->easy) == CURLM_OK;
@@ -152,7 +153,9 @@ struct CurlHttpClient::Impl {
     }
 };
 
-CurlHttpClient::CurlHttpClient() : impl_(std::make_unique<Impl>()) {}
+CurlHttpClient::CurlHttpClient(std::string userAgent) : impl_(std::make_unique<Impl>()) {
+    impl_->userAgent = std::move(userAgent);
+}
 
 CurlHttpClient::~CurlHttpClient() {
     for (auto& [id, transfer] : impl_->transfers) impl_->detach(*transfer);
@@ -174,7 +177,7 @@ HttpResponse CurlHttpClient::getBlocking(const std::string& url, HttpOptions opt
     const CurlLibrary* curl = curlLibrary();
     if (!curl) return failedExchange(curlLibraryError());
     CurlExchange exchange(*curl);
-    CURLcode result = exchange.configure(url, options);
+    CURLcode result = exchange.configure(url, options, impl_->userAgent);
     if (result == CURLE_OK) result = curl->easyPerform(exchange.easy);
     return exchange.outcome(result);
 }
@@ -206,6 +209,8 @@ void CurlHttpClient::awaitOutstanding() {
 
 std::size_t CurlHttpClient::outstanding() const { return impl_->transfers.size(); }
 
-std::unique_ptr<HttpClient> makeHttpClient() { return std::make_unique<CurlHttpClient>(); }
+std::unique_ptr<HttpClient> makeHttpClient(const std::string& userAgent) {
+    return std::make_unique<CurlHttpClient>(userAgent);
+}
 
 }  // namespace engine

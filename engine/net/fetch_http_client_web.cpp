@@ -119,6 +119,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpClient> makeHttpClient() { return std::make_unique<FetchHttpClient>(); }
+// The browser names itself in every request; a page cannot.
+std::unique_ptr<HttpClient> makeHttpClient(const std::string&) { return std::make_unique<FetchHttpClient>(); }
 
 }  // namespace engine

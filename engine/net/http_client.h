@@ -84,6 +84,6 @@ public:
 };
 
 /// The platform's client: libcurl on the desktop, the browser's fetch on the web.
-std::unique_ptr<HttpClient> makeHttpClient();
+std::unique_ptr<HttpClient> makeHttpClient(const std::string& userAgent);
 
 }  // namespace engine

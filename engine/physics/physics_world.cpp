@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/stale_handle.h"
 #include "engine/display/group.h"
 #include "engine/input/touch_router.h"
 
@@ -92,12 +93,19 @@ void PhysicsWorld::removeBody(BodyId id) {
 
 Point PhysicsWorld::position(BodyId id) const {
     auto it = bodies_.find(id.value);
-    return it == bodies_.end() ? Point{} : toContent(it->second.body->GetPosition());
+    if (it == bodies_.end()) {
+        reportStaleHandle("physics", "position", id.value);
+        return {};
+    }
+    return toContent(it->second.body->GetPosition());
 }
 
 void PhysicsWorld::setPosition(BodyId id, Point content) {
     auto it = bodies_.find(id.value);
-    if (it == bodies_.end()) return;
+    if (it == bodies_.end()) {
+        reportStaleHandle("physics", "setPosition", id.value);
+        return;
+    }
     b2Body* body = it->second.body;
     body->SetTransform(toWorld(content), body->GetAngle());
     body->SetLinearVelocity({0, 0});
@@ -136,7 +144,10 @@ void PhysicsWorld::letGo(BodyId id, TouchRouter& router) {
 
 bool PhysicsWorld::drag(BodyId id, const TouchEvent& event, TouchRouter& router, const DisplayObjectPtr& focusObject) {
     auto it = bodies_.find(id.value);
-    if (it == bodies_.end()) return false;
+    if (it == bodies_.end()) {
+        reportStaleHandle("physics", "drag", id.value);
+        return false;
+    }
     const b2Vec2 target = toWorld({event.x, event.y});
     switch (event.phase) {
         case TouchPhase::Began: {

@@ -16,6 +16,8 @@ namespace engine {
 
 class TouchRouter;
 
+/// Names one body. A body goes when it is removed or its object is; a
+/// handle to it is stale from then on (see reportStaleHandle).
 struct BodyId {
     std::uint64_t value = 0;
     explicit operator bool() const { return value != 0; }
@@ -56,9 +58,11 @@ public:
     bool isValid(BodyId id) const { return bodies_.count(id.value) != 0; }
     std::size_t bodyCount() const { return bodies_.size(); }
 
-    /// Centre of the body in content units.
+    /// Centre of the body in content units ((0, 0) for a stale handle,
+    /// which is reported).
     Point position(BodyId id) const;
-    /// Puts the body (and its object) at a content point, at rest.
+    /// Puts the body (and its object) at a content point, at rest; a stale
+    /// handle is reported and moves nothing.
     void setPosition(BodyId id, Point content);
 
     /// The drag that pulls a touched body to the finger through the world,
@@ -67,7 +71,7 @@ public:
     /// focus for `focusObject`, "moved" pulls, "ended" lets go. A body has
     /// one finger at a time: other fingers that land on it neither take it
     /// over nor end its drag. Returns true (the touch is consumed) while the
-    /// body exists.
+    /// body exists; a stale handle is reported and consumes nothing.
     bool drag(BodyId id, const TouchEvent& event, TouchRouter& router, const DisplayObjectPtr& focusObject);
     /// True while some finger drags the body.
     bool isDragged(BodyId id) const;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/system/host_environment.h"
+#include "engine/system/product_names.h"
 
 namespace engine {
 
@@ -20,8 +21,9 @@ public:
     virtual void flush() = 0;
 };
 
-/// The platform's store for `host`: on the desktop $XDG_DATA_HOME/fruitbears
-/// (or ~/.local/share/fruitbears), on the web a folder kept in IndexedDB.
-std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment& host);
+/// The platform's store for `host`: on the desktop $XDG_DATA_HOME/NAME (or
+/// ~/.local/share/NAME), NAME the product's documents folder; on the web a
+/// folder kept in IndexedDB, flushed through the page's hook.
+std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment& host, const ProductNames& product);
 
 }  // namespace engine

@@ -15,19 +15,19 @@ private:
     std::filesystem::path folder_;
 };
 
-std::filesystem::path defaultDocumentsFolder(const HostEnvironment& host) {
+std::filesystem::path defaultDocumentsFolder(const HostEnvironment& host, const std::string& name) {
     // Per the XDG rules a relative XDG_DATA_HOME is ignored.
     const std::filesystem::path dataHome = host.variable("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) return dataHome / "fruitbears";
+    if (dataHome.is_absolute()) return dataHome / name;
     const std::string home = host.variable("HOME");
-    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / "fruitbears";
-    return std::filesystem::temp_directory_path() / "fruitbears";
+    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / name;
+    return std::filesystem::temp_directory_path() / name;
 }
 
 }  // namespace
 
-std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment& host) {
-    return std::make_unique<FolderStore>(defaultDocumentsFolder(host));
+std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment& host, const ProductNames& product) {
+    return std::make_unique<FolderStore>(defaultDocumentsFolder(host, product.documentsFolder));
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <emscripten.h>
 
+#include <string>
+
 #include "engine/system/document_store.h"
 
 namespace engine {
@@ -14,16 +16,25 @@ constexpr const char* STORED_FOLDER = "/documents";
 // at once; the page also flushes when it is hidden.
 class IndexedDbStore final : public DocumentStore {
 public:
+    explicit IndexedDbStore(std::string flushHook) : flushHook_(std::move(flushHook)) {}
     std::filesystem::path folder() const override { return STORED_FOLDER; }
     void flush() override {
-        EM_ASM({
-            if (Module.fruitbearsFlushDocuments) Module.fruitbearsFlushDocuments();
-        });
+        EM_ASM(
+            {
+                var flush = Module[UTF8ToString($0)];
+                if (flush) flush();
+            },
+            flushHook_.c_str());
     }
+
+private:
+    std::string flushHook_;
 };
 
 }  // namespace
 
-std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment&) { return std::make_unique<IndexedDbStore>(); }
+std::unique_ptr<DocumentStore> makeDocumentStore(const HostEnvironment&, const ProductNames& product) {
+    return std::make_unique<IndexedDbStore>(product.pageHooks + "FlushDocuments");
+}
 
 }  // namespace engine

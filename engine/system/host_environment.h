@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/system/product_names.h"
+
 namespace engine {
 
 /// The facts of the machine the System reads its defaults from. Tests make
@@ -25,8 +27,9 @@ struct HostEnvironment {
     std::filesystem::path machineIdFile = "/etc/machine-id";
     std::filesystem::path modelFile = "/sys/class/dmi/id/product_name";
 
-    /// The machine this process runs on.
-    static HostEnvironment current();
+    /// The machine this process runs on (in a browser, as the page's hooks
+    /// named by `product` tell).
+    static HostEnvironment current(const ProductNames& product = {});
     /// The variable's value, empty when unset.
     std::string variable(const std::string& name) const {
         const auto found = variables.find(name);

@@ -7,7 +7,7 @@
 namespace engine {
 
 // The process's environment, HOME from the password database when unset.
-HostEnvironment HostEnvironment::current() {
+HostEnvironment HostEnvironment::current(const ProductNames&) {
     HostEnvironment host;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME"}) {
         if (const char* value = ::getenv(name)) host.variables[name] = value;

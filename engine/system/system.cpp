@@ -12,9 +12,6 @@ namespace engine {
 
 namespace {
 
-// Mixed into the machine id so that our identifier tells nothing about it
-// and matches no other program's.
-constexpr const char* DEVICE_ID_SALT = "fruitbears:device-id:v1";
 // Where the identifier is kept on machines without a machine id.
 constexpr const char* DEVICE_ID_FILE = "device_id.txt";
 constexpr const char* DEVICE_ID_BROKEN_FILE = "device_id.txt.bad";
@@ -82,8 +79,9 @@ bool isOpenableUrl(std::string_view url) {
 }  // namespace
 
 System::System(const SystemOptions& options, std::filesystem::path builtInResources,
-               std::unique_ptr<UrlLauncher> launcher, const HostEnvironment& host, std::unique_ptr<DocumentStore> store)
-    : store_(store ? std::move(store) : makeDocumentStore(host)),
+               std::unique_ptr<UrlLauncher> launcher, const HostEnvironment& host, std::unique_ptr<DocumentStore> store,
+               const ProductNames& product)
+    : store_(store ? std::move(store) : makeDocumentStore(host, product)),
       resources_(options.resourceFolder ? std::filesystem::path(*options.resourceFolder) : std::move(builtInResources)),
       documents_(options.documentsFolder ? std::filesystem::path(*options.documentsFolder) : store_->folder()),
       preferences_(hostPreferences(host)),
@@ -98,12 +96,12 @@ System::System(const SystemOptions& options, std::filesystem::path builtInResour
     device_.platformName = options.platformName.value_or(host.platformName);
     device_.model = options.model.value_or(host.model ? *host.model : hostModel.empty() ? "PC" : hostModel);
     device_.environment = options.environment.value_or("device");
-    device_.deviceId = options.deviceId ? *options.deviceId : deviceIdFor(host);
+    device_.deviceId = options.deviceId ? *options.deviceId : deviceIdFor(host, product.deviceIdSalt);
 }
 
-std::string System::deviceIdFor(const HostEnvironment& host) {
+std::string System::deviceIdFor(const HostEnvironment& host, const std::string& salt) {
     const std::string machineId = firstLineOf(host.machineIdFile);
-    if (!machineId.empty()) return hmacSha256Hex(DEVICE_ID_SALT, machineId);
+    if (!machineId.empty()) return hmacSha256Hex(salt, machineId);
 
     if (documentExists(DEVICE_ID_FILE)) {
         const std::string kept = trimmed(readDocument(DEVICE_ID_FILE).value_or(""));

@@ -24,10 +24,11 @@ class System {
 public:
     /// `builtInResources` is the resource folder unless --resources names
     /// another; `launcher` opens links and `store` keeps the documents (the
-    /// platform's when null).
+    /// platform's when null, named by `product`, whose salt also makes the
+    /// device identifier).
     System(const SystemOptions& options, std::filesystem::path builtInResources,
            std::unique_ptr<UrlLauncher> launcher = nullptr, const HostEnvironment& host = HostEnvironment::current(),
-           std::unique_ptr<DocumentStore> store = nullptr);
+           std::unique_ptr<DocumentStore> store = nullptr, const ProductNames& product = {});
 
     const DeviceInfo& deviceInfo() const { return device_; }
     const Preferences& preferences() const { return preferences_; }
@@ -79,7 +80,7 @@ public:
     bool exitRequested() const { return exitRequested_; }
 
 private:
-    std::string deviceIdFor(const HostEnvironment& host);
+    std::string deviceIdFor(const HostEnvironment& host, const std::string& salt);
 
     std::unique_ptr<DocumentStore> store_;
     std::filesystem::path resources_;

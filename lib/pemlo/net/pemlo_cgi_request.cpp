@@ -99,8 +99,6 @@ void PemloCGIRequest::unload() {
     ++bindingGeneration;
 }
 
-bool PemloCGIRequest::isLoaded() { return binding.has_value(); }
-
 const ServiceSettings& PemloCGIRequest::settings() {
     static const ServiceSettings none;
     return binding ? binding->settings : none;

@@ -30,7 +30,6 @@ public:
     /// Forgets the binding, drops every outstanding completion and turns
     /// testMode and debugPrint off again.
     static void unload();
-    static bool isLoaded();
     /// The settings given to load() (empty ones before).
     static const ServiceSettings& settings();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "stale_use.h"
 #include "test_app.h"
 
 namespace engine {
@@ -114,6 +115,56 @@ TEST_F(TweensTest, ArcEndsExactlyAtItsEndAndCompletes) {
     EXPECT_DOUBLE_EQ(box->x, 400);
     EXPECT_DOUBLE_EQ(box->y, 800);
     EXPECT_DOUBLE_EQ(box->rotation, 30);
+}
+
+TEST_F(TweensTest, ADroppedTweenSetCancelsWhatItStartedAndNothingElse) {
+    int done = 0;
+    auto other = app->display().newRect(nullptr, 10, 10);
+    app->tweens().to(other, {.x = 100}, {.timeMs = 200, .onComplete = [&] { ++done; }});
+    {
+        TweenSet visit(app->tweens());
+        visit.to(box, {.x = 100}, {.timeMs = 50, .onComplete = [&] { ++done; }});  // over before the drop
+        visit.to(box, {.y = 100}, {.timeMs = 1000, .onComplete = [&] { ++done; }});
+        visit.arc(box, {{0, 0}, {300, 0}, 100, 1000, [&] { ++done; }});
+        const TweenId cancelled = visit.to(box, {.alpha = 0}, {.timeMs = 1000});
+        visit.cancel(cancelled);
+        EXPECT_FALSE(app->tweens().isActive(cancelled));
+        app->advance(100);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(visit.activeCount(), 2u);
+        EXPECT_EQ(app->tweens().activeCount(), 3u);
+    }
+    EXPECT_EQ(app->tweens().activeCount(), 1u);
+    const double yWhenDropped = box->y;
+    app->advance(1000);
+    EXPECT_EQ(done, 2);  // the first of the set and the one outside it
+    EXPECT_DOUBLE_EQ(box->y, yWhenDropped);
+    EXPECT_DOUBLE_EQ(box->alpha, 1);
+    EXPECT_DOUBLE_EQ(other->x, 100);
+}
+
+TEST_F(TweensTest, AStaleHandleIsReportedAndATweenThatIsOverIsNot) {
+    Tweens other{app->clock()};
+    other.to(box, {.x = 5}, {});
+    other.to(box, {.x = 5}, {});
+    const TweenId foreign = other.to(box, {.x = 5}, {});  // app->tweens() never gave out that number
+    using testing::expectStaleUseReported;
+    expectStaleUseReported([&] { app->tweens().pause({}); }, "tweens: pause with stale handle 0, ignored");
+    expectStaleUseReported([&] { app->tweens().resume(foreign); }, "tweens: resume with stale handle 3, ignored");
+
+    const TweenId completed = app->tweens().to(box, {.x = 100}, {.timeMs = 50});
+    const TweenId cancelled = app->tweens().to(box, {.y = 100}, {.timeMs = 50});
+    app->tweens().cancel(cancelled);
+    app->advance(200);
+    for (TweenId over : {completed, cancelled}) {
+        testing::expectQuiet([&] {
+            app->tweens().pause(over);
+            app->tweens().resume(over);
+            app->tweens().cancel(over);
+        });
+    }
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    EXPECT_DOUBLE_EQ(box->y, 0);
 }
 
 }  // namespace

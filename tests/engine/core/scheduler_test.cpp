@@ -6,6 +6,7 @@
 
 #include "engine/core/frame_listeners.h"
 #include "engine/core/random.h"
+#include "stale_use.h"
 
 namespace engine {
 namespace {
@@ -182,6 +183,32 @@ TEST(RandomTest, SameSeedSameDrawsAndAlwaysInRange) {
     EXPECT_TRUE(sawLo && sawHi);
     EXPECT_EQ(a.range(5, 5), 5);
     EXPECT_EQ(a.range(-2, -2), -2);
+}
+
+TEST_F(SchedulerTest, AStaleHandleIsReportedAndATimerThatIsOverIsNot) {
+    Scheduler other{clock};
+    other.after(10, [] {});
+    other.after(10, [] {});
+    const TimerId foreign = other.after(10, [] {});  // this scheduler never gave out that number
+    using testing::expectStaleUseReported;
+    expectStaleUseReported([&] { timers.pause({}); }, "timers: pause with stale handle 0, ignored");
+    expectStaleUseReported([&] { timers.resume({}); }, "timers: resume with stale handle 0, ignored");
+    expectStaleUseReported([&] { timers.pause(foreign); }, "timers: pause with stale handle 3, ignored");
+    expectStaleUseReported([&] { timers.resume(foreign); }, "timers: resume with stale handle 3, ignored");
+
+    int fired = 0;
+    const TimerId finished = timers.after(10, [&] { ++fired; });
+    const TimerId cancelled = timers.after(10, [&] { ++fired; });
+    timers.cancel(cancelled);
+    runFor(100);
+    for (TimerId over : {finished, cancelled}) {
+        testing::expectQuiet([&] {
+            EXPECT_FALSE(timers.pause(over));
+            timers.resume(over);
+            timers.cancel(over);
+        });
+    }
+    EXPECT_EQ(fired, 1);
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(CurlHttpClientTest, DeliversStatusAndBody) {
     EXPECT_EQ(client.outstanding(), 0u);
 }
 
+TEST_F(CurlHttpClientTest, EveryRequestCarriesTheGivenUserAgentAndNoneWithoutOne) {
+    CurlHttpClient named("bears/1");
+    std::optional<HttpResponse> answer;
+    named.get(server.url("/hello"), [&](const HttpResponse& r) { answer = r; });
+    ASSERT_TRUE(pollUntil(named, [&] { return answer.has_value(); }));
+    EXPECT_NE(server.lastHead().find("\r\nUser-Agent: bears/1\r\n"), std::string::npos);
+    EXPECT_EQ(named.getBlocking(server.url("/second")).body, "second");
+    EXPECT_NE(server.lastHead().find("\r\nUser-Agent: bears/1\r\n"), std::string::npos);
+
+    EXPECT_EQ(client.getBlocking(server.url("/hello")).body, "hi there");
+    EXPECT_EQ(server.lastHead().find("User-Agent"), std::string::npos);
+}
+
 TEST_F(CurlHttpClientTest, AnswersBeyondTheCapFailTheExchange) {
     std::map<std::string, HttpResponse> got;
     for (const char* path : {"/full", "/oversized", "/flood", "/to-file"})

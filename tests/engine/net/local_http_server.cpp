@@ -88,6 +88,10 @@ void LocalHttpServer::answer(int client) {
         if (n <= 0) break;
         head.append(buffer, static_cast<std::size_t>(n));
     }
+    {
+        std::lock_guard<std::mutex> lock(headMutex_);
+        lastHead_ = head;
+    }
     ++requestsSeen_;
     const std::optional<Reply> reply = route_(requestPath(head));
     if (!reply) {

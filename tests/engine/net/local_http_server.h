@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -33,6 +34,11 @@ public:
     std::string url(const std::string& path) const;
     /// How many requests have come in so far, answered or not.
     int requestsSeen() const { return requestsSeen_; }
+    /// The request line and headers of the latest request.
+    std::string lastHead() const {
+        std::lock_guard<std::mutex> lock(headMutex_);
+        return lastHead_;
+    }
 
 private:
     void serve();
@@ -45,6 +51,8 @@ private:
     int port_ = 0;
     std::vector<int> unanswered_;
     std::atomic<int> requestsSeen_ = 0;
+    mutable std::mutex headMutex_;
+    std::string lastHead_;
     std::thread thread_;
 };
 

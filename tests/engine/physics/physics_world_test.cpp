@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stale_use.h"
 #include "test_app.h"
 
 namespace engine {
@@ -113,6 +114,38 @@ TEST(PhysicsDeterminismTest, SameInputsGiveTheSamePositions) {
         return out;
     };
     EXPECT_EQ(play(), play());
+}
+
+TEST_F(PhysicsTest, AStaleBodyHandleIsReportedAndChangesNothing) {
+    auto [removed, removedId] = fruit(200, 300);
+    auto [gone, goneId] = fruit(400, 300);
+    auto [kept, keptId] = fruit(600, 300);
+    world.removeBody(removedId);
+    gone->removeSelf();
+    app->runFrame();  // the world drops the body of a removed object
+    using testing::expectStaleUseReported;
+    for (BodyId stale : {removedId, goneId, BodyId{}}) {
+        const std::string handle = std::to_string(stale.value);
+        expectStaleUseReported(
+            [&] {
+                EXPECT_EQ(world.position(stale), (Point{0, 0}));
+            },
+            "physics: position with stale handle " + handle + ", ignored");
+        expectStaleUseReported(
+            [&] {
+                world.setPosition(stale, {50, 50});
+            },
+            "physics: setPosition with stale handle " + handle + ", ignored");
+        expectStaleUseReported(
+            [&] {
+                EXPECT_FALSE(world.drag(stale, {TouchPhase::Began, 1, 200, 300}, app->touches(), removed));
+            },
+            "physics: drag with stale handle " + handle + ", ignored");
+    }
+    EXPECT_DOUBLE_EQ(removed->x, 200);
+    EXPECT_EQ(world.position(keptId).x, 600);
+    EXPECT_EQ(world.bodyCount(), 1u);
+    testing::expectQuiet([&] { world.removeBody(removedId); });
 }
 
 }  // namespace

@@ -72,15 +72,17 @@ TEST_F(SystemTest, DefaultsComeFromTheHostAndOptionsOverrideThem) {
     EXPECT_EQ(pretending.resourceFolder(), "elsewhere");
 }
 
-TEST_F(SystemTest, DocumentsFolderFollowsXdgDataHome) {
+TEST_F(SystemTest, DocumentsFolderIsTheProductsOwnUnderXdgDataHome) {
     auto documentsOf = [&](std::optional<std::string> dataHome) {
         host.variables.erase("XDG_DATA_HOME");
         if (dataHome) host.variables["XDG_DATA_HOME"] = *dataHome;
-        return System({.deviceId = "x"}, "assets", std::make_unique<RecordingLauncher>(), host).documentsFolder();
+        return System({.deviceId = "x"}, "assets", std::make_unique<RecordingLauncher>(), host, nullptr,
+                      {.documentsFolder = "bears"})
+            .documentsFolder();
     };
-    EXPECT_EQ(documentsOf("/data/home"), "/data/home/fruitbears");
-    EXPECT_EQ(documentsOf(std::nullopt), folder.path() / "home/.local/share/fruitbears");
-    EXPECT_EQ(documentsOf("relative/is/ignored"), folder.path() / "home/.local/share/fruitbears");
+    EXPECT_EQ(documentsOf("/data/home"), "/data/home/bears");
+    EXPECT_EQ(documentsOf(std::nullopt), folder.path() / "home/.local/share/bears");
+    EXPECT_EQ(documentsOf("relative/is/ignored"), folder.path() / "home/.local/share/bears");
 }
 
 TEST_F(SystemTest, DeviceIdIsAStableHashOfTheMachineIdNeverTheIdItself) {
@@ -90,6 +92,8 @@ TEST_F(SystemTest, DeviceIdIsAStableHashOfTheMachineIdNeverTheIdItself) {
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_EQ(id.find(MACHINE_ID), std::string::npos);
 
+    const System otherProduct({}, "assets", nullptr, host, nullptr, {.deviceIdSalt = "another game"});
+    EXPECT_NE(otherProduct.deviceInfo().deviceId, id);
     folder.write("etc/machine-id", "another machine\n");
     EXPECT_NE(make().deviceInfo().deviceId, id);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "docs"));  // nothing kept when the machine has an id

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class App;
+}
+
+namespace game {
+
+/// In a browser, lets the page's tests look into the running game between
+/// frames (script checks, where a target is, the clock) through the
+/// functions the page exports; on the desktop it does nothing.
+void offerToPage(engine::App& app);
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/page_hooks.h"
+
+namespace game {
+
+// A desktop run has no page to answer.
+void offerToPage(engine::App&) {}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/app.h"
+#include "engine/script/script_runner.h"
+#include "game/page_hooks.h"
+
+namespace {
+engine::App* live = nullptr;
+}  // namespace
+
+namespace game {
+
+void offerToPage(engine::App& app) { live = &app; }
+
+}  // namespace game
+
+// What a browser test asks the live page between frames, while real touches
+// play it: script lines to check ("expect scene Scene.Game1"), where a
+// target is, and the game's clock. The page's own script may do anything to a page already, so
+// these give it nothing more than a look.
+extern "C" {
+
+/// Runs script lines (one per line) against the running game; returns how
+/// many failed, or -1 before the game runs.
+EMSCRIPTEN_KEEPALIVE int fruitbears_check(const char* lines) {
+    if (!live || !lines) return -1;
+    std::vector<std::string> split;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    engine::ScriptRunner runner(*live);
+    runner.runLines(split);
+    return runner.failed();
+}
+
+/// The game's clock, in ms: it stands still while the page is hidden.
+EMSCRIPTEN_KEEPALIVE double fruitbears_clock() { return live ? live->clock().now() : -1; }
+
+/// The content points at the centres of the shown objects a TARGET names,
+/// as "X Y" lines, the topmost last ("" when there is none). The text lives
+/// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* fruitbears_locate(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!live || !name) return answer.c_str();
+    for (const engine::Point& centre : engine::ScriptRunner(*live).centresOf(name))
+        answer += std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n";
+    return answer.c_str();
+}
+}
