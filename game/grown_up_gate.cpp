@@ -134,7 +134,7 @@ void GrownUpGate::startHold(int answer) {
     bar_->xScale = 0.01;
     bar_->isVisible = true;
     barTween_ =
-        app_.tweens().to(bar_, {.xScale = 1.0}, {.timeMs = HOLD_MS, .onComplete = [this, answer] { decide(answer); }});
+        tweens_.to(bar_, {.xScale = 1.0}, {.timeMs = HOLD_MS, .onComplete = [this, answer] { decide(answer); }});
 }
 
 void GrownUpGate::stopHold() {

@@ -41,6 +41,7 @@ private:
     void decide(int answer);
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::ControlSet controls_;
     std::function<void()> open_;
     engine::GroupPtr group_;

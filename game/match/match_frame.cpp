@@ -61,6 +61,7 @@ engine::SpriteSequence looping(const char* name, int frames) {
 
 MatchFrame::Visit::Visit(engine::App& app)
     : timers(app.timers()),
+      tweens(app.tweens()),
       controls(app.controls(), app.touches()),
       popupControls(app.controls(), app.touches(), true),
       group(app.display().newGroup()) {}
@@ -210,7 +211,7 @@ void MatchFrame::introStep(bool restart) {
     const double growMs = restart ? RESTART_GROW_MS : INTRO_GROW_MS;
     auto grow = [&](const engine::ImagePtr& picture) {
         picture->isVisible = true;
-        app_.tweens().to(picture, {.xScale = 1, .yScale = 1}, {.timeMs = growMs});
+        visit_->tweens.to(picture, {.xScale = 1, .yScale = 1}, {.timeMs = growMs});
     };
     switch (visit_->introTick) {
         case 1: {

@@ -144,6 +144,7 @@ private:
         explicit Visit(engine::App& app);
         ~Visit();
         engine::TimerSet timers;
+        engine::TweenSet tweens;
         engine::ControlSet controls;       // the screen's
         engine::ControlSet popupControls;  // the open popup's, above the screen's
         engine::FrameListener frameHandler;

@@ -31,7 +31,7 @@ void Game1Board::show(const FruitQuestion& question) {
     const double fit = width * TEXT_GROWN > TEXT_ROOM ? TEXT_ROOM / (width * TEXT_GROWN) : 1.0;
     text_->isVisible = true;
     text_->xScale = text_->yScale = TEXT_SMALL * fit;
-    app_.tweens().to(text_, {.xScale = TEXT_GROWN * fit, .yScale = TEXT_GROWN * fit}, {.timeMs = GROW_MS});
+    tweens_.to(text_, {.xScale = TEXT_GROWN * fit, .yScale = TEXT_GROWN * fit}, {.timeMs = GROW_MS});
 }
 
 void Game1Board::clear() {

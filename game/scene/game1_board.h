@@ -29,6 +29,7 @@ public:
 
 private:
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::ImagePtr board_;
     engine::TextPtr text_;
 };

@@ -81,7 +81,7 @@ void Game1Thief::step(int k) {
     if (target_ < 0) return;  // nothing to take: he stays away this time
     FruitSlot& slot = slots_[std::size_t(target_)];
     const Route& route = routeFrom(from_);
-    engine::Tweens& tweens = app_.tweens();
+    engine::TweenSet& tweens = tweens_;
     const double tx = targetAt_.x;
     switch (k) {
         case 4:
@@ -109,7 +109,7 @@ void Game1Thief::step(int k) {
                       {.timeMs = RUN_MS, .onComplete = [this] { hooks_.judge(other(from_)); }});
             if (slot.image) {
                 // He has caught it: from here it rides with him.
-                tweens.cancelAll(*slot.image);
+                app_.tweens().cancelAll(*slot.image);
                 slot.image->x = tx + route.fruitLandBy;
                 slot.image->y = BASELINE_Y;
                 slot.image->toFront();
@@ -138,8 +138,8 @@ void Game1Thief::chooseTarget() {
     makeSprites();
     const Route& route = routeFrom(from_);
     walk_->play();
-    app_.tweens().to(walk_, {.x = targetAt_.x + route.walkBy},
-                     {.timeMs = WALK_MS, .onComplete = [this] { hooks_.judge(from_); }});
+    tweens_.to(walk_, {.x = targetAt_.x + route.walkBy},
+               {.timeMs = WALK_MS, .onComplete = [this] { hooks_.judge(from_); }});
 }
 
 void Game1Thief::makeSprites() {

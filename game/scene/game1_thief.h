@@ -60,6 +60,7 @@ private:
     void removeSprites();
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     std::vector<FruitSlot>& slots_;
     const FruitQuestion& question_;
     Hooks hooks_;

@@ -248,11 +248,11 @@ void Game1Visit::rejectIfWrong(int slot, Side basket) {
     at(basket).wrongBear->isVisible = true;
     showBear(basket, false);
     app_.tweens().cancelAll(*s.image);
-    app_.tweens().to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
-                     {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, slot, basket] {
-                          endRejection(slot);
-                          match_.respawnRequests[sideIndex(basket)] = true;
-                      }});
+    tweens_.to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
+               {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, slot, basket] {
+                    endRejection(slot);
+                    match_.respawnRequests[sideIndex(basket)] = true;
+                }});
 }
 
 void Game1Visit::endRejection(int slot) {
@@ -337,8 +337,7 @@ void Game1Visit::makeFruit(int slot, int fruit, engine::Point where) {
     group_.insert(std::size_t(group_.indexOf(at(Side::Left).basketMask.get())), s.image);
     s.body = world_.addCircle(s.image, FRUIT_BODY);
     setTouchable(slot, !match_.frozen);
-    app_.tweens().to(s.image, {.xScale = PICKING_FRUIT_SCALE, .yScale = PICKING_FRUIT_SCALE},
-                     {.timeMs = FRUIT_GROW_MS});
+    tweens_.to(s.image, {.xScale = PICKING_FRUIT_SCALE, .yScale = PICKING_FRUIT_SCALE}, {.timeMs = FRUIT_GROW_MS});
 }
 
 void Game1Visit::respawnSlot(int slot) {
@@ -435,8 +434,8 @@ void Game1Visit::witherOne() {
         setTouchable(i, false);
         endRejection(i);
         app_.tweens().cancelAll(*s.image);
-        app_.tweens().to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
-                         {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, i] { respawnSlot(i); }});
+        tweens_.to(s.image, {.xScale = FRUIT_SHRUNK_SCALE, .yScale = FRUIT_SHRUNK_SCALE},
+                   {.timeMs = FRUIT_SHRINK_MS, .onComplete = [this, i] { respawnSlot(i); }});
         return;
     }
 }

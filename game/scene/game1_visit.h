@@ -87,6 +87,7 @@ private:
     bool playing() const { return !match_.over && !match_.roundPending; }
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     MatchFrame& frame_;
     engine::Group& group_;
     engine::PhysicsWorld world_;

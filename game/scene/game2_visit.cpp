@@ -215,7 +215,7 @@ void Game2Visit::showQuestionText() {
     if (questionDecided()) return;
     questionText_->isVisible = true;
     questionText_->xScale = questionText_->yScale = 1;
-    app_.tweens().to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN}, {.timeMs = QUESTION_GROW_MS});
+    tweens_.to(questionText_, {.xScale = QUESTION_GROWN, .yScale = QUESTION_GROWN}, {.timeMs = QUESTION_GROW_MS});
 }
 
 void Game2Visit::scorePoint(Side side, Answer answer) {

@@ -86,6 +86,7 @@ private:
     void showArrowTowards(Side side);
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     MatchFrame& frame_;
     engine::Group& group_;
     engine::TimerSet timers_;  // the robot's think ticker

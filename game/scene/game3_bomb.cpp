@@ -114,11 +114,11 @@ void Game3Bomb::unfreeze() { bomb_->play(); }
 
 void Game3Bomb::throwTo(Side receiver) {
     const Side thrower = other(receiver);
-    app_.tweens().arc(bomb_, {.from = BOMB_AT[sideIndex(thrower)],
-                              .to = BOMB_AT[sideIndex(receiver)],
-                              .height = THROW_HEIGHT,
-                              .timeMs = THROW_MS,
-                              .onComplete = [this, receiver] { hooks_.landed(receiver); }});
+    tweens_.arc(bomb_, {.from = BOMB_AT[sideIndex(thrower)],
+                        .to = BOMB_AT[sideIndex(receiver)],
+                        .height = THROW_HEIGHT,
+                        .timeMs = THROW_MS,
+                        .onComplete = [this, receiver] { hooks_.landed(receiver); }});
     timers_.repeat(THROW_STEP_MS, THROW_STEPS,
                    [this, thrower, receiver](int step) { throwStep(step, thrower, receiver); });
 }

@@ -71,6 +71,7 @@ private:
     void explosionStep(int step, Side loser);
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::Group& group_;
     const MatchFrame& frame_;
     Hooks hooks_;

@@ -50,8 +50,7 @@ void Game3Clocks::resumeMatchClock() { app_.timers().resume(matchTimer_); }
 void Game3Clocks::matchClockTick() {
     --matchClock_;
     showMatchClock();
-    if (matchClock_ == GLIDE_AT)
-        app_.tweens().to(bombTime_, {.x = W / 2, .y = CLOCK_Y}, {.timeMs = BOMB_TIME_GLIDE_MS});
+    if (matchClock_ == GLIDE_AT) tweens_.to(bombTime_, {.x = W / 2, .y = CLOCK_Y}, {.timeMs = BOMB_TIME_GLIDE_MS});
     if (matchClock_ == 0) hooks_.matchClockOut();
 }
 
@@ -99,7 +98,7 @@ void Game3Clocks::showCountdownDigit(Side side, int value, bool shown) {
     auto digit = placeImage(app_.display(), &group_, numberImage(value), countdownTag(side), at.x, at.y);
     digit->xScale = digit->yScale = DIGIT_SCALE_FROM;
     digit->isVisible = shown;
-    if (shown) app_.tweens().to(digit, {.xScale = DIGIT_SCALE_TO, .yScale = DIGIT_SCALE_TO}, {.timeMs = DIGIT_GROW_MS});
+    if (shown) tweens_.to(digit, {.xScale = DIGIT_SCALE_TO, .yScale = DIGIT_SCALE_TO}, {.timeMs = DIGIT_GROW_MS});
     countdownDigits_[sideIndex(side)] = digit;
 }
 

@@ -59,6 +59,7 @@ private:
     void removeCountdownDigit(Side side);
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::Group& group_;
     Hooks hooks_;
     engine::TimerSet timers_;

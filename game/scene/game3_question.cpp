@@ -49,7 +49,7 @@ Game3Question::Game3Question(engine::App& app, engine::ControlSet& controls, eng
         auto picture = placeImage(display, &group, fruitImages().at(std::size_t(question.fruit - 1)),
                                   sideTag(side, "fruit"), FRUIT_X[i][n], FRUIT_Y);
         picture->xScale = picture->yScale = FRUIT_SCALE_FROM;
-        app.tweens().to(picture, {.xScale = FRUIT_SCALE_TO, .yScale = FRUIT_SCALE_TO}, {.timeMs = FRUIT_GROW_MS});
+        tweens_.to(picture, {.xScale = FRUIT_SCALE_TO, .yScale = FRUIT_SCALE_TO}, {.timeMs = FRUIT_GROW_MS});
         fruitPictures_.push_back(picture);
     }
 

@@ -44,6 +44,7 @@ public:
 
 private:
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::ControlSet& controls_;
     engine::Group& group_;
     Side side_;

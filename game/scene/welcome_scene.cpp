@@ -109,7 +109,7 @@ void WelcomeScene::wobble(int ticks) {
 }
 
 void WelcomeScene::moveTo(const engine::ImagePtr& image, std::optional<double> x, std::optional<double> y) {
-    app_.tweens().to(image, {.x = x, .y = y}, {.timeMs = PEEK_MS});
+    tweens_.to(image, {.x = x, .y = y}, {.timeMs = PEEK_MS});
 }
 
 void WelcomeScene::peekIn(Character who, double bearHeight) {
@@ -149,7 +149,7 @@ void WelcomeScene::introTick(int n) {
         case 75:
             for (Character c : {BLUE_BEAR, RED_BEAR, THIEF, ROBOT}) peekIn(c, BEAR_GROUP_PEEK_Y);
             start_->isVisible = true;
-            app_.tweens().to(start_, {.xScale = 1, .yScale = 1}, {.timeMs = PEEK_MS});
+            tweens_.to(start_, {.xScale = 1, .yScale = 1}, {.timeMs = PEEK_MS});
             break;
         case 83:
             for (Character c : {BLUE_BEAR, RED_BEAR, THIEF, ROBOT}) peekOut(c);

@@ -33,6 +33,7 @@ private:
 
     engine::App& app_;
     engine::TimerSet timers_{app_.timers()};
+    engine::TweenSet tweens_{app_.tweens()};
     engine::ControlSet controls_;
     engine::KeyListener backKey_;
     engine::GroupPtr group_;

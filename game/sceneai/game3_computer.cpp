@@ -69,7 +69,7 @@ void Game3Computer::hideFinger() {
 
 void Game3Computer::glideTo(double y, double ms, std::function<void()> then) {
     app_.tweens().cancelAll(*finger_);
-    app_.tweens().to(finger_, {.y = y}, {.timeMs = ms, .onComplete = std::move(then)});
+    tweens_.to(finger_, {.y = y}, {.timeMs = ms, .onComplete = std::move(then)});
 }
 
 void Game3Computer::computerThinkTick() {

@@ -62,6 +62,7 @@ private:
     void glideTo(double y, double ms, std::function<void()> then);
 
     engine::App& app_;
+    engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::TimerSet& timers_;
     Side side_;
     Hooks hooks_;
