@@ -38,7 +38,7 @@ LevelTable builtInLevels() {
          .analyticsEvent = "P_KT_GAME2",
          .music = cue::GAME_MUSIC,
          .pictureFolder = "Pic/Game2/",
-         .make = [](engine::App& app, const Level& level,
+         .make = [](engine::App& app, Settings&, const Level& level,
                     std::optional<Side> human) { return std::make_unique<Game2Scene>(app, level, human); }},
         {.number = 1,
          .scene = scene::GAME1,
@@ -46,7 +46,7 @@ LevelTable builtInLevels() {
          .analyticsEvent = "P_KT_GAME1",
          .music = cue::GAME_MUSIC,
          .pictureFolder = "Pic/Game1/",
-         .make = [](engine::App& app, const Level& level,
+         .make = [](engine::App& app, Settings&, const Level& level,
                     std::optional<Side>) { return std::make_unique<Game1Scene>(app, level); }},
         {.number = 3,
          .scene = scene::GAME3,
@@ -56,7 +56,7 @@ LevelTable builtInLevels() {
          .analyticsEvent = "P_KT_GAME3",
          .music = cue::GAME_MUSIC,
          .pictureFolder = "Pic/Game3/",
-         .make = [](engine::App& app, const Level& level,
+         .make = [](engine::App& app, Settings&, const Level& level,
                     std::optional<Side> human) { return std::make_unique<Game3Scene>(app, level, human); }},
     };
 }

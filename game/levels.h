@@ -10,6 +10,7 @@
 #include "game/match/channels.h"
 #include "game/match/side.h"
 #include "game/scene/pictures.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -25,8 +26,9 @@ struct LevelCard {
 };
 
 /// Makes a level's scene: `human` is the one player's side against the
-/// robot, none for two players.
-using LevelMaker = std::function<std::unique_ptr<engine::Scene>(engine::App&, const Level&, std::optional<Side>)>;
+/// robot, none for two players. The settings outlive the scene.
+using LevelMaker =
+    std::function<std::unique_ptr<engine::Scene>(engine::App&, Settings&, const Level&, std::optional<Side>)>;
 
 /// Everything the shell knows of one level: the scene registry, the menu,
 /// the player selection and the analytics ping are made from it. A new

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     if (!app.canRun()) return 1;
     // Before the first frame, so a muted start never opens the sound device.
     game::LiveSettings settings(app, options.settings);
-    game::registerScenes(app);
+    game::registerScenes(app, settings.settings());
     game::offerToPage(app);
     if (options.run.demo) {
         lib::demo::registerWidgetsDemo(app);

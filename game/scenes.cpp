@@ -9,7 +9,7 @@
 
 namespace game {
 
-void registerScenes(engine::App& app, LevelTable table) {
+void registerScenes(engine::App& app, Settings& settings, LevelTable table) {
     // Shared by the menu, the player selection and the level scenes' makers.
     auto levels = std::make_shared<const LevelTable>(std::move(table));
     engine::SceneManager& scenes = app.scenes();
@@ -25,7 +25,8 @@ void registerScenes(engine::App& app, LevelTable table) {
     for (const Level& level : *levels) {
         auto add = [&](const std::string& name, std::optional<Side> human) {
             if (name.empty()) return;
-            scenes.add(name, [&app, levels, &level, human] { return level.make(app, level, human); });
+            scenes.add(name,
+                       [&app, &settings, levels, &level, human] { return level.make(app, settings, level, human); });
         };
         add(level.scene, std::nullopt);
         add(level.sceneLeft, Side::Left);

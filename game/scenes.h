@@ -10,7 +10,8 @@ namespace game {
 inline constexpr const char* FIRST_SCENE = scene::WELCOME;
 
 /// Makes every scene of the game reachable by its name: the shell's and
-/// each of `levels`' (the menu shows their cards in this order).
-void registerScenes(engine::App& app, LevelTable levels = builtInLevels());
+/// each of `levels`' (the menu shows their cards in this order). The
+/// scenes read `settings`, which must outlive them.
+void registerScenes(engine::App& app, Settings& settings, LevelTable levels = builtInLevels());
 
 }  // namespace game

@@ -10,7 +10,7 @@
 
 namespace bench {
 
-std::unique_ptr<engine::App> makeGameApp(bool window, std::unique_ptr<engine::Backend> backend, int frames) {
+GameApp makeGameApp(bool window, std::unique_ptr<engine::Backend> backend, int frames) {
     engine::RunOptions options;
     options.headless = !window;
     if (frames > 0) options.frames = frames;
@@ -20,10 +20,11 @@ std::unique_ptr<engine::App> makeGameApp(bool window, std::unique_ptr<engine::Ba
     engine::AppParts parts;
     parts.http = std::make_unique<engine::FakeHttpClient>();
     parts.backend = std::move(backend);
-    auto app = std::make_unique<engine::App>(game::appConfig(), options, std::move(parts));
-    game::registerScenes(*app);
-    app->scenes().gotoScene(game::FIRST_SCENE);
-    return app;
+    GameApp game{std::make_unique<engine::App>(game::appConfig(), options, std::move(parts)), nullptr};
+    game.settings = std::make_unique<game::LiveSettings>(*game.app, game::StartingSettings{});
+    game::registerScenes(*game.app, game.settings->settings());
+    game->scenes().gotoScene(game::FIRST_SCENE);
+    return game;
 }
 
 std::unique_ptr<BusyLevel> makeBusyLevel(int level) {

@@ -8,11 +8,20 @@
 
 #include "engine/app/app.h"
 #include "engine/backend/headless_backend.h"
+#include "game/settings/live_settings.h"
 
 namespace bench {
 
-struct BusyLevel {
+/// The game as its entry makes it: the app and the settings it runs with.
+struct GameApp {
     std::unique_ptr<engine::App> app;
+    std::unique_ptr<game::LiveSettings> settings;  // dropped before the app
+    engine::App* operator->() const { return app.get(); }
+    engine::App& operator*() const { return *app; }
+};
+
+struct BusyLevel {
+    GameApp app;
     engine::HeadlessBackend* backend = nullptr;
     /// The fingers' moves before frame `frame` of the busy second (none in levels 2 and 3).
     std::function<void(int frame)> input = [](int) {};
@@ -32,7 +41,6 @@ std::unique_ptr<BusyLevel> makeBusyLevel(int level);
 
 /// An app over the game's scenes, on the title, in a window (`window`) or
 /// headless; a window run ends after `frames` passes when that is given.
-std::unique_ptr<engine::App> makeGameApp(bool window, std::unique_ptr<engine::Backend> backend = nullptr,
-                                         int frames = 0);
+GameApp makeGameApp(bool window, std::unique_ptr<engine::Backend> backend = nullptr, int frames = 0);
 
 }  // namespace bench

@@ -21,6 +21,7 @@
 #include "engine/script/script_runner.h"
 #include "game/config.h"
 #include "game/scenes.h"
+#include "game/settings/live_settings.h"
 
 namespace game::fault {
 
@@ -74,7 +75,8 @@ inline Launch launchGame(const std::string& documents, bool waitForNetwork = tru
         options.system.deviceId = "fault-device";
         options.awaitNetwork = waitForNetwork;
         engine::App app(appConfig(), options);
-        registerScenes(app);
+        LiveSettings settings(app, {});
+        registerScenes(app, settings.settings());
         app.scenes().gotoScene(FIRST_SCENE);
         engine::ScriptRunner runner(app);
         runner.runLines(WALK);

@@ -65,7 +65,7 @@ public:
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         settings = std::make_unique<LiveSettings>(
             *app, StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate});
-        registerScenes(*app, setup.levels);
+        registerScenes(*app, settings->settings(), setup.levels);
     }
 
     /// Goes to the first scene, as the entry does.

@@ -17,6 +17,7 @@
 #include "game/config.h"
 #include "game/scene/scene_names.h"
 #include "game/scenes.h"
+#include "game/settings/live_settings.h"
 #include "tap_fruit/tap_fruit_level.h"
 #include "test_app.h"
 
@@ -72,7 +73,8 @@ public:
         app_ = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         const LevelTable levels = testing::levelsWithTapFruit();
         scenes_ = everyScene(levels);
-        registerScenes(*app_, levels);
+        settings_ = std::make_unique<LiveSettings>(*app_, StartingSettings{});
+        registerScenes(*app_, settings_->settings(), levels);
         app_->scenes().gotoScene(FIRST_SCENE);
     }
 
@@ -155,6 +157,7 @@ private:
 
     std::mt19937_64 random_;
     std::unique_ptr<engine::App> app_;
+    std::unique_ptr<LiveSettings> settings_;  // dropped before the app
     std::vector<std::string> scenes_;
 };
 

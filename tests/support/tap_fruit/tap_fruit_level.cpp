@@ -130,7 +130,7 @@ Level tapFruitLevel() {
             .analyticsEvent = "P_KT_TAPFRUIT",
             .music = cue::GAME_MUSIC,
             .pictureFolder = "Pic/Game3/",
-            .make = [](engine::App& app, const Level& level, std::optional<Side>) {
+            .make = [](engine::App& app, Settings&, const Level& level, std::optional<Side>) {
                 return std::make_unique<TapFruitScene>(app, level);
             }};
 }
