@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,16 +29,29 @@ struct FlagSetting {
     bool defaultValue;
 };
 
+/// One of a few words: a language, an age band.
+struct ChoiceSetting {
+    using Value = std::string;
+    const char* name;
+    const char* defaultValue;
+    std::initializer_list<const char*> choices;
+};
+
 /// A value the setting takes for `stored`: a number rounded and held within
 /// the bounds; nothing when `stored` is not a number at all.
 std::optional<int> bounded(const NumberSetting& setting, const nlohmann::json& stored);
 /// `stored` when it is true or false; nothing otherwise.
 std::optional<bool> bounded(const FlagSetting& setting, const nlohmann::json& stored);
 
+/// `stored` when it is one of the choices; nothing otherwise.
+std::optional<std::string> bounded(const ChoiceSetting& setting, const nlohmann::json& stored);
+
 /// What the setting takes, for a printed line: "a whole number from 0 to 100".
 std::string takes(const NumberSetting& setting);
 /// "true or false".
 std::string takes(const FlagSetting& setting);
+/// "one of \"3-4\", \"5-6\", \"7+\"".
+std::string takes(const ChoiceSetting& setting);
 
 /// Prints that `name`, `where` it was found, is not what the setting takes
 /// and that `used` stands in its place.
