@@ -23,6 +23,8 @@ std::optional<std::string> parameter(const std::map<std::string, std::string>& q
 // models, locales, addresses, events); the game's are far shorter.
 constexpr std::size_t MOST_STORED_CHARACTERS = 256;
 
+constexpr const char* NOT_TEXT = "the request holds bytes that are not UTF-8 text";
+
 bool tooLong(const std::optional<std::string>& text) { return text && text->size() > MOST_STORED_CHARACTERS; }
 
 // A parameter that must be a whole number of 0 or more.
@@ -85,8 +87,16 @@ Reply Service::handle(const std::string& target) {
 Reply Service::answer(const Target& target) {
     const std::vector<std::string>& s = target.segments;
     const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : std::string(); };
-    for (const auto& [key, value] : target.query)
+    // One rule for every store: text that is not UTF-8, or holds a NUL, is
+    // refused before any store sees it.
+    // (The device identifier is checked once unscrambled, as it is stored.)
+    const bool scrambledAt2 = at(0) == "api" && at(1) == "init" && s.size() == 4;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!(scrambledAt2 && i == 2) && !storableText(s[i])) return failure(400, NOT_TEXT);
+    for (const auto& [key, value] : target.query) {
+        if (!storableText(key) || !storableText(value)) return failure(400, NOT_TEXT);
         if (tooLong(value)) return failure(400, "the parameter " + key.substr(0, 32) + " is too long");
+    }
     const std::map<std::string, std::string>& query = target.query;
     if (s.size() == 1 && s[0].empty()) return ok({{"service", "fruitbears-service"}});
     if (s.size() == 1 && s[0] == "health") return health();
@@ -110,6 +120,7 @@ Reply Service::init(const std::vector<std::string>& segments, const std::map<std
     }
     const std::string deviceId = unscrambledDeviceId(segments[2]);
     if (deviceId.empty() || segments[3].empty()) return failure(400, "missing device identifier or app id");
+    if (!storableText(deviceId)) return failure(400, NOT_TEXT);
     if (tooLong(deviceId) || tooLong(segments[3])) return failure(400, "device identifier or app id too long");
     return installationData(store_.installationFor(deviceId, segments[3], newHashSeed_()), query);
 }

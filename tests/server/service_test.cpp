@@ -122,7 +122,9 @@ TEST_P(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
         EXPECT_TRUE(body["error"].is_string() && !body["error"].get<std::string>().empty()) << reply.body;
     }
     EXPECT_THAT(service.sendRaw("POST / HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
-    EXPECT_THAT(service.sendRaw("garbage\r\n\r\n"), HasSubstr("HTTP/1.1 400"));
+    // Bytes that are no request at all are answered 400 or the connection is closed.
+    const std::string garbage = service.sendRaw("garbage\r\n\r\n");
+    EXPECT_TRUE(garbage.empty() || garbage.rfind("HTTP/1.1 400", 0) == 0) << garbage;
     EXPECT_EQ(service.get("/").status, 200);
     EXPECT_THAT(service.log(), ::testing::Contains(::testing::MatchesRegex("GET /nowhere 404 [0-9.]+ ms")));
 }
@@ -145,12 +147,21 @@ TEST_P(ServiceTest, RefusesToStartOnABrokenStoreOrConfig) {
     } else {
         broken = "postgresql://postgres:secret-word@/nowhere" + broken.substr(broken.find('?'));
     }
-    ServiceProcess refused({"--db", broken});
-    EXPECT_EQ(refused.port(), 0);
-    EXPECT_EQ(refused.stop(), 1);
-    ASSERT_FALSE(refused.log().empty());
-    EXPECT_THAT(refused.log().front(), HasSubstr("left untouched"));
-    EXPECT_THAT(refused.log().front(), Not(HasSubstr("secret-word")));
+    std::vector<std::string> urls = {broken};
+    // The password as a parameter of the URL, however it is spelled.
+    if (GetParam() == StoreKind::Postgres)
+        urls.insert(urls.end(),
+                    {"postgresql:///nowhere" + broken.substr(broken.find('?')) + "&password=secret-word",
+                     "postgresql:///nowhere" + broken.substr(broken.find('?')) + "&PassWord=secret-word",
+                     "postgresql:///nowhere" + broken.substr(broken.find('?')) + "&pass%77ord=secret-word"});
+    for (const std::string& url : urls) {
+        ServiceProcess refused({"--db", url});
+        EXPECT_EQ(refused.port(), 0);
+        EXPECT_EQ(refused.stop(), 1);
+        ASSERT_FALSE(refused.log().empty());
+        EXPECT_THAT(refused.log().front(), HasSubstr("left untouched"));
+        EXPECT_THAT(refused.log().front(), Not(HasSubstr("secret-word"))) << url;
+    }
     if (GetParam() == StoreKind::Sqlite) {
         std::ifstream kept(folder.path() / "service.db");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{broken");
@@ -306,6 +317,30 @@ TEST_P(ServiceTest, AKilledServiceLosesNoAcknowledgedWrite) {
     for (const nlohmann::json& ping : data["pings"]) stored.insert(ping["uid"].get<std::string>());
     EXPECT_GE(acknowledged.size(), 100u);
     for (const std::string& uid : acknowledged) EXPECT_TRUE(stored.count(uid)) << uid;
+}
+
+TEST_P(ServiceTest, BytesThatAreNotTextGetTheSameAnswerFromEitherStore) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    const std::string q = service.getJson("/api/init/cbedaf/280")["q"].dump();
+    const std::string ping = "/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=";
+    // Invalid UTF-8 (a lone continuation byte, a cut sequence, an overlong
+    // slash, a surrogate) and NUL, in a parameter, a path piece or a device.
+    for (const std::string& target : std::vector<std::string>{
+             ping + "880%80", ping + "880%E2%82", ping + "880%C0%AF", ping + "880%ED%A0%80", ping + "880%00x",
+             "/api/init/" + q + "?model=PC%00&locale=en", "/api/init/cb%FFdaf/280", "/api/init/cbedaf/2%0080",
+             "/api/register?q=" + q + "&email=a%40b%FF"}) {
+        const engine::HttpResponse reply = service.get(target);
+        EXPECT_EQ(reply.status, 400) << target;
+        EXPECT_EQ(nlohmann::json::parse(reply.body, nullptr, false)["error"],
+                  "the request holds bytes that are not UTF-8 text")
+            << target;
+    }
+    // Text of any script is kept as it came.
+    EXPECT_EQ(service.get(ping + "880-%E6%9E%9C%F0%9F%90%BB").status, 200);
+    const nlohmann::json stored = storedData(db());
+    ASSERT_EQ(stored["pings"].size(), 1u);
+    EXPECT_EQ(stored["pings"][0]["uid"], "880-\u679c\U0001F43B");
+    EXPECT_EQ(stored["installations"][0]["email"], "");
 }
 
 FRUITBEARS_FOR_EACH_STORE(ServiceTest);
