@@ -147,8 +147,10 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    // An output nobody reads any more fails its writes instead of ending the service.
-    signal(SIGPIPE, SIG_IGN);
+    // An output nobody reads any more, or a file that may not grow (a full
+    // disk, a size limit), fails its writes instead of ending the service.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 
     std::string error;
     const std::optional<service::Options> options =

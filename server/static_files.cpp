@@ -125,8 +125,7 @@ std::optional<StaticFile> StaticFiles::find(const std::string& rawPath, bool acc
     const std::string version = std::to_string(info.st_size) + "-" + std::to_string(info.st_mtim.tv_sec) + "." +
                                 std::to_string(info.st_mtim.tv_nsec);
     file.etag = "\"" + version + "\"";
-    file.cacheControl =
-        hasContentHash(real.filename().string()) ? "public, max-age=31536000, immutable" : "no-cache";
+    file.cacheControl = hasContentHash(real.filename().string()) ? "public, max-age=31536000, immutable" : "no-cache";
     if (file.compressible && acceptsGzip && file.size > 0) {
         file.gzipped = gzippedCopy(fd, real.string(), version, file.size);
         if (file.gzipped) {
@@ -144,8 +143,8 @@ std::shared_ptr<const std::string> StaticFiles::keptCopy(const std::string& path
     return found != gzipped_.end() && found->second.version == version ? found->second.bytes : nullptr;
 }
 
-std::shared_ptr<const std::string> StaticFiles::gzippedCopy(int fd, const std::string& path,
-                                                            const std::string& version, std::uint64_t size) {
+std::shared_ptr<const std::string> StaticFiles::gzippedCopy(int fd, const std::string& path, const std::string& version,
+                                                            std::uint64_t size) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto kept = keptCopy(path, version)) return kept;

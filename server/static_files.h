@@ -12,10 +12,10 @@ namespace service {
 
 /// A file of the web folder, ready to send.
 struct StaticFile {
-    int fd = -1;                              ///< the file itself (the caller closes it), unless `gzipped`
-    std::uint64_t size = 0;                   ///< of the file, or of `gzipped`
+    int fd = -1;                                 ///< the file itself (the caller closes it), unless `gzipped`
+    std::uint64_t size = 0;                      ///< of the file, or of `gzipped`
     std::shared_ptr<const std::string> gzipped;  ///< the file compressed, when the client takes gzip
-    std::string type;                         ///< Content-Type
+    std::string type;                            ///< Content-Type
     std::string etag;
     std::string cacheControl;
     bool compressible = false;  ///< its answers vary with Accept-Encoding

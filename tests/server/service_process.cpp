@@ -29,13 +29,14 @@ int msLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit) {
+ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit, long fileSizeLimit) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     args.insert(args.begin(), FRUITBEARS_SERVICE_PROGRAM);
     args.push_back("--port");
     args.push_back("0");
-    pid_ = fruitbears::testing::startChild(std::move(args), {.output = pipeEnds[1], .fileLimit = fileLimit});
+    pid_ = fruitbears::testing::startChild(
+        std::move(args), {.output = pipeEnds[1], .fileLimit = fileLimit, .fileSizeLimit = fileSizeLimit});
     ::close(pipeEnds[1]);
     output_ = pipeEnds[0];
     ::fcntl(output_, F_SETFL, O_NONBLOCK);

@@ -22,8 +22,9 @@ class ServiceProcess {
 public:
     /// Starts the service with `args` and --port 0 and waits for the line
     /// that tells its port. port() is 0 when it did not come up. A
-    /// `fileLimit` above 0 caps its open descriptors (soft and hard limit).
-    explicit ServiceProcess(std::vector<std::string> args, int fileLimit = 0);
+    /// `fileLimit` above 0 caps its open descriptors (soft and hard limit),
+    /// a `fileSizeLimit` above 0 the size of the files it writes (a full disk).
+    explicit ServiceProcess(std::vector<std::string> args, int fileLimit = 0, long fileSizeLimit = 0);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;

@@ -363,6 +363,23 @@ TEST(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
     }
 }
 
+TEST(SqliteStoreTest, ADatabaseThatCannotBeWrittenIsUnhealthy) {
+    engine::testing::TempFolder folder;
+    // No file of the service may grow past 256 KiB: a disk that fills up.
+    ServiceProcess service(serviceArgs(folder.path()), 0, 256 << 10);
+    ASSERT_EQ(service.getJson("/health")["status"], "ok");
+    // Pings until the database or its journal is full; the health check,
+    // asked all the while, must see it.
+    const std::string pad(200, 'p');
+    engine::HttpResponse health;
+    for (int sent = 0; sent < 20000 && health.status != 503; ++sent) {
+        service.get("/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880" + pad + std::to_string(sent));
+        if (sent % 20 == 0) health = service.get("/health");
+    }
+    EXPECT_EQ(health.status, 503);
+    EXPECT_EQ(nlohmann::json::parse(health.body, nullptr, false)["error"], "the store is unavailable");
+}
+
 TEST(SqliteStoreTest, AFileOfANewerSchemaIsRefusedAndAnEmptyNameKeepsDataInMemory) {
     engine::testing::TempFolder folder;
     const std::string db = (folder.path() / "service.db").string();
