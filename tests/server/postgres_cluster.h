@@ -26,6 +26,9 @@ public:
     std::string newDatabase();
     /// Stops the server (dropping every connection) and starts it again.
     bool restart();
+    /// Sends `signal` to the server and every process of it (SIGSTOP: a
+    /// database that stalls without closing a connection; SIGCONT).
+    bool signalAll(int signal);
 
 private:
     PostgresCluster() = default;

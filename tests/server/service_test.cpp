@@ -363,6 +363,44 @@ TEST(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
     }
 }
 
+TEST(PostgresStoreTest, AStalledDatabaseIsAnErrorNotAFreeze) {
+    engine::testing::TempFolder folder;
+    std::string why;
+    PostgresCluster* cluster = PostgresCluster::shared(why);
+    if (!cluster && std::getenv("FRUITBEARS_REQUIRE_POSTGRES")) GTEST_FAIL() << why;
+    if (!cluster) GTEST_SKIP() << why;
+    folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
+    std::vector<std::string> args = serviceArgs(cluster->newDatabase(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    ASSERT_EQ(service.getJson("/health")["status"], "ok");
+    ASSERT_TRUE(cluster->signalAll(SIGSTOP));
+    // More requests for the store than it has workers, all waiting on it.
+    std::vector<std::thread> waiting;
+    std::atomic<int> unavailable = 0;
+    for (int i = 0; i < 24; ++i)
+        waiting.emplace_back(
+            [&, i] { unavailable += service.get("/api/init/stalled-" + std::to_string(i) + "/280").status == 503; });
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const engine::HttpResponse health = service.get("/health");
+    const double healthSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point fileStart = Clock::now();
+    const engine::HttpResponse page = service.get("/");
+    const double fileSeconds = std::chrono::duration<double>(Clock::now() - fileStart).count();
+    for (std::thread& t : waiting) t.join();
+    ASSERT_TRUE(cluster->signalAll(SIGCONT));
+    EXPECT_EQ(health.status, 503);
+    EXPECT_EQ(nlohmann::json::parse(health.body, nullptr, false)["error"], "the store is unavailable");
+    EXPECT_LT(healthSeconds, 5.0);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_LT(fileSeconds, 1.0);
+    EXPECT_EQ(unavailable, 24);
+    // Once the database moves again, so does the service.
+    EXPECT_EQ(service.getJson("/api/init/after/280")["error"], "");
+    EXPECT_EQ(service.getJson("/health")["status"], "ok");
+}
+
 TEST(SqliteStoreTest, ADatabaseThatCannotBeWrittenIsUnhealthy) {
     engine::testing::TempFolder folder;
     // No file of the service may grow past 256 KiB: a disk that fills up.
