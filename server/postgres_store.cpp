@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -57,7 +58,8 @@ const char* const MIGRATIONS[] = {
        DECLARE month timestamptz;
        BEGIN
          FOR month IN SELECT generate_series(
-             date_trunc('month', greatest(to_timestamp(coalesce((SELECT min(time) FROM pings_unpartitioned), 0)),
+             date_trunc('month', greatest(to_timestamp(coalesce((SELECT min(time) FROM pings_unpartitioned),
+                                                                extract(epoch FROM now()))),
                                           now() - interval '20 years')),
              date_trunc('month', now()), interval '1 month') LOOP
            EXECUTE format('CREATE TABLE %I PARTITION OF pings FOR VALUES FROM (%s) TO (%s)',
@@ -380,6 +382,7 @@ public:
                                               i.email, i.model, i.locale});
                 if (added.affected() == 0) expectSame(c, i);
             }
+            makeMonthsOf(c, data.pings);
             for (std::size_t n = 0; n < data.pings.size(); ++n)
                 insertPing(c, data.pings[n].time, eventIds[n], data.pings[n].uid);
             for (const NoticeClick& click : data.clicks) insertClick(c, click);
@@ -427,14 +430,32 @@ private:
             Transaction<Connection> transaction(c, "BEGIN");
             c.run(SCHEMA_LOCK);
             for (int offset = 0; offset <= MONTHS_AHEAD; ++offset) {
-                const std::int64_t start = monthStart(now_(), offset);
-                c.run("CREATE TABLE IF NOT EXISTS " + monthTable(start) + " PARTITION OF pings FOR VALUES FROM (" +
-                          std::to_string(start) + ") TO (" + std::to_string(monthStart(start, 1)) + ")",
-                      MAINTENANCE_TIMEOUT);
+                makeMonth(c, monthStart(now_(), offset));
             }
             transaction.commit();
             return 0;
         });
+    }
+
+    // The tables of the months of `pings` (imported ones, so they go by
+    // the month as well), but for a month some of whose pings already lie
+    // outside every month's table.
+    static void makeMonthsOf(Connection& c, const std::vector<Ping>& pings) {
+        std::set<std::int64_t> months;
+        for (const Ping& ping : pings) months.insert(monthStart(ping.time, 0));
+        for (const std::int64_t start : months) {
+            const std::int64_t end = monthStart(start, 1);
+            if (c.query("SELECT 1 FROM pings_other WHERE time >= $1 AND time < $2 LIMIT 1", {start, end}).rows() > 0)
+                continue;
+            makeMonth(c, start);
+        }
+    }
+
+    // The table of the month starting at `start`, unless there is one.
+    static void makeMonth(Connection& c, std::int64_t start) {
+        c.run("CREATE TABLE IF NOT EXISTS " + monthTable(start) + " PARTITION OF pings FOR VALUES FROM (" +
+                  std::to_string(start) + ") TO (" + std::to_string(monthStart(start, 1)) + ")",
+              MAINTENANCE_TIMEOUT);
     }
 
     // The end of the month a table "pings_YYYY_MM" holds.

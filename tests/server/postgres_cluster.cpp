@@ -79,6 +79,13 @@ bool PostgresCluster::restart() {
     return run("pg_ctl", {"-D", (folder_ / "data").string(), "-m", "fast", "-w", "restart"});
 }
 
+std::string PostgresCluster::query(const std::string& url, const std::string& sql) {
+    const std::filesystem::path out = folder_ / "query.out";
+    if (!run("psql", {"-At", "-d", url, "-c", sql, "-o", out.string()})) return "(psql failed)";
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 bool PostgresCluster::signalAll(int signal) {
     std::ifstream pidFile(folder_ / "data" / "postmaster.pid");
     pid_t server = 0;

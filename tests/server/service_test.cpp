@@ -401,6 +401,40 @@ TEST(PostgresStoreTest, AStalledDatabaseIsAnErrorNotAFreeze) {
     EXPECT_EQ(service.getJson("/health")["status"], "ok");
 }
 
+TEST(PostgresStoreTest, PingsAreKeptByTheMonthAndOldMonthsDroppedWhole) {
+    engine::testing::TempFolder folder;
+    std::string why;
+    PostgresCluster* cluster = PostgresCluster::shared(why);
+    if (!cluster && std::getenv("FRUITBEARS_REQUIRE_POSTGRES")) GTEST_FAIL() << why;
+    if (!cluster) GTEST_SKIP() << why;
+    const std::string db = cluster->newDatabase();
+    const std::time_t now = std::time(nullptr);
+    nlohmann::json pings = nlohmann::json::array();
+    for (int daysAgo : {100, 70, 40, 1})
+        pings.push_back({{"time", utcText(now - daysAgo * 86400)}, {"event", "P_KT_GAME1"}, {"uid", "880-1"}});
+    const std::string file = folder.write("service-data.json", nlohmann::json{{"pings", pings}}.dump()).string();
+    const auto monthOf = [&](int daysAgo) {
+        const std::time_t t = now - daysAgo * 86400;
+        std::tm utc{};
+        ::gmtime_r(&t, &utc);
+        char name[32];
+        std::strftime(name, sizeof name, "pings_%Y_%m", &utc);
+        return std::string(name);
+    };
+    const std::string months = "SELECT relname FROM pg_class WHERE relname ~ '^pings_[0-9]' ORDER BY 1";
+    {
+        ServiceProcess service({"--db", db, "--import", file});
+        ASSERT_NE(service.port(), 0);
+    }
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(100)));
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(0)));
+    ServiceProcess trimming({"--db", db, "--keep-days", "30"});
+    EXPECT_TRUE(trimming.awaitLine("store: trimmed 3 pings"));
+    EXPECT_THAT(cluster->query(db, months), Not(HasSubstr(monthOf(100))));
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(0)));
+    EXPECT_EQ(cluster->query(db, "SELECT count(*) FROM pings"), "1\n");
+}
+
 TEST(SqliteStoreTest, ADatabaseThatCannotBeWrittenIsUnhealthy) {
     engine::testing::TempFolder folder;
     // No file of the service may grow past 256 KiB: a disk that fills up.
