@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 #include "service_process.h"
@@ -27,14 +26,6 @@ int answersIn(const std::string& reply) {
     for (std::size_t at = reply.find("HTTP/1.1 "); at != std::string::npos; at = reply.find("HTTP/1.1 ", at + 1))
         ++count;
     return count;
-}
-
-// The value of header `name` in the first answer of `reply`, or "(none)".
-std::string headerOf(const std::string& reply, const std::string& name) {
-    std::smatch found;
-    const std::string head = reply.substr(0, reply.find("\r\n\r\n"));
-    if (!std::regex_search(head, found, std::regex("\r\n" + name + ": ([^\r]*)", std::regex::icase))) return "(none)";
-    return found[1];
 }
 
 class HttpTest : public ::testing::Test {

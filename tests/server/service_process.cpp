@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "engine/net/curl_http_client.h"
@@ -131,9 +132,18 @@ double ServiceProcess::cpuSeconds() const {
 }
 
 std::string ServiceProcess::sendRaw(const std::string& request, bool halfClose) const {
-    const int fd = connectIdle();
+    return sendRawTo(port_, request, halfClose);
+}
+
+std::string sendRawTo(int port, const std::string& request, bool halfClose) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port));
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string reply;
-    if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
         if (halfClose) ::shutdown(fd, SHUT_WR);
         const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
         pollfd watched{fd, POLLIN, 0};
@@ -146,6 +156,13 @@ std::string ServiceProcess::sendRaw(const std::string& request, bool halfClose) 
     }
     if (fd >= 0) ::close(fd);
     return reply;
+}
+
+std::string headerOf(const std::string& reply, const std::string& name) {
+    std::smatch found;
+    const std::string head = reply.substr(0, reply.find("\r\n\r\n"));
+    if (!std::regex_search(head, found, std::regex("\r\n" + name + ": ([^\r]*)", std::regex::icase))) return "(none)";
+    return found[1];
 }
 
 int unusedPort() {

@@ -69,6 +69,14 @@ private:
 /// A port on 127.0.0.1 where nothing listens.
 int unusedPort();
 
+/// Sends `request` as it is to 127.0.0.1:`port` over a plain socket
+/// (closing the sending side after it when `halfClose`) and returns what
+/// came back until the other side closed the connection.
+std::string sendRawTo(int port, const std::string& request, bool halfClose = false);
+
+/// The value of header `name` in the first answer of raw `reply`, or "(none)".
+std::string headerOf(const std::string& reply, const std::string& name);
+
 /// The start-up arguments for the store `db` and, when given, a config
 /// written into `folder`.
 std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
