@@ -8,16 +8,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include "engine/net/curl_http_client.h"
+#include "nginx_front.h"
 #include "postgres_cluster.h"
 #include "service_process.h"
-#include "support/child_process.h"
 #include "system/temp_folder.h"
 
 namespace service::testing {
@@ -26,77 +24,11 @@ namespace {
 using ::testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* NGINX = "/usr/sbin/nginx";
-constexpr const char* BROTLI_MODULE = "/usr/lib/nginx/modules/ngx_http_brotli_static_module.so";
-
-std::string fileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// `text` with `from` replaced by `to`; false when `from` is not in it.
-bool replaced(std::string& text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    return true;
-}
-
-// nginx run in the foreground with the recipe's site, pointed at `web`, the
-// given service ports and a free port of its own.
-class Nginx {
-public:
-    Nginx(const std::filesystem::path& folder, const std::filesystem::path& web, int first, int second) {
-        std::string site = fileText(FRUITBEARS_NGINX_SITE);
-        port_ = unusedPort();
-        const bool brotli = std::filesystem::exists(BROTLI_MODULE);
-        if (!replaced(site, "listen 80;", "listen 127.0.0.1:" + std::to_string(port_) + ";") ||
-            !replaced(site, "root /var/www/fruitbears;", "root " + web.string() + ";") ||
-            !replaced(site, "server 127.0.0.1:8471", "server 127.0.0.1:" + std::to_string(first)) ||
-            !replaced(site, "server 127.0.0.1:8472", "server 127.0.0.1:" + std::to_string(second)) ||
-            (!brotli && !replaced(site, "brotli_static on;", ""))) {
-            error_ = "the recipe no longer has the lines this test adapts";
-            return;
-        }
-        std::ofstream(folder / "site.conf") << site;
-        const std::string f = folder.string();
-        std::ofstream(folder / "nginx.conf")
-            << (brotli ? std::string("load_module ") + BROTLI_MODULE + ";\n" : "")
-            << (::geteuid() == 0 ? "user root root;\n" : "") << "daemon off;\nworker_processes 2;\npid " << f
-            << "/nginx.pid;\nerror_log " << f << "/error.log;\nevents { worker_connections 1024; }\n"
-            << "http {\n  include /etc/nginx/mime.types;\n  default_type application/octet-stream;\n"
-            << "  access_log off;\n  client_body_temp_path " << f << "/body;\n  proxy_temp_path " << f
-            << "/proxy;\n  fastcgi_temp_path " << f << "/fastcgi;\n  uwsgi_temp_path " << f
-            << "/uwsgi;\n  scgi_temp_path " << f << "/scgi;\n  include " << f << "/site.conf;\n}\n";
-        const int log = ::open((folder / "nginx.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        pid_ = fruitbears::testing::startChild({NGINX, "-p", f, "-c", f + "/nginx.conf"}, {.output = log});
-        if (log >= 0) ::close(log);
-        engine::CurlHttpClient client;
-        for (const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS); Clock::now() < deadline;)
-            if (client.getBlocking(url("/"), {.connectTimeoutMs = 200, .totalTimeoutMs = 500}).status != 0) return;
-        error_ = "nginx did not start: " + fileText(folder / "error.log") + fileText(folder / "nginx.out");
-    }
-    ~Nginx() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-
-    const std::string& error() const { return error_; }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int port() const { return port_; }
-
-private:
-    pid_t pid_ = -1;
-    int port_ = 0;
-    std::string error_;
-};
-
 TEST(FrontTest, NoRequestIsLostWhenAServiceProcessDiesBehindNginx) {
     const bool required = std::getenv("FRUITBEARS_REQUIRE_FRONT") != nullptr;
     std::string why;
-    PostgresCluster* cluster = std::filesystem::exists(NGINX) ? PostgresCluster::shared(why) : nullptr;
-    if (!std::filesystem::exists(NGINX)) why = "nginx is not installed (Debian's nginx); the front is not tested here";
+    PostgresCluster* cluster = NginxFront::installed() ? PostgresCluster::shared(why) : nullptr;
+    if (!NginxFront::installed()) why = "nginx is not installed (Debian's nginx); the front is not tested here";
     if (!cluster && required) GTEST_FAIL() << why;
     if (!cluster) GTEST_SKIP() << why;
 
@@ -105,26 +37,25 @@ TEST(FrontTest, NoRequestIsLostWhenAServiceProcessDiesBehindNginx) {
     folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
     folder.write("web/fruitbears.wasm", wasm);
     folder.write("web/game.0123abcd.js", "var hashed;");
-    const int precompressed =
-        std::system(("'" + std::string(FRUITBEARS_PRECOMPRESS) + "' '" + (folder.path() / "web").string() + "'").c_str());
-    ASSERT_EQ(precompressed, 0);
+    ASSERT_TRUE(NginxFront::precompress(folder.path() / "web"));
 
     const std::string db = cluster->newDatabase();
     ServiceProcess first({"--db", db});
     ServiceProcess second({"--db", db});
     ASSERT_NE(first.port(), 0);
     ASSERT_NE(second.port(), 0);
-    Nginx nginx(folder.path(), folder.path() / "web", first.port(), second.port());
+    NginxFront nginx(folder.path(), folder.path() / "web", {first.port(), second.port()});
     ASSERT_EQ(nginx.error(), "");
 
     // The recipe's files: precompressed, cached by name, revalidated otherwise.
     const auto ask = [&](const std::string& path, const std::string& headers = "") {
-        return sendRawTo(nginx.port(), "GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "Connection: close\r\n\r\n");
+        return sendRawTo(nginx.port(),
+                         "GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "Connection: close\r\n\r\n");
     };
     const std::string packed = ask("/fruitbears.wasm", "Accept-Encoding: gzip\r\n");
     EXPECT_EQ(headerOf(packed, "Content-Encoding"), "gzip");
     EXPECT_EQ(headerOf(packed, "Cache-Control"), "no-cache");
-    if (std::filesystem::exists(BROTLI_MODULE))
+    if (NginxFront::hasBrotli())
         EXPECT_EQ(headerOf(ask("/fruitbears.wasm", "Accept-Encoding: br\r\n"), "Content-Encoding"), "br");
     EXPECT_EQ(headerOf(ask("/game.0123abcd.js"), "Cache-Control"), "public, max-age=31536000, immutable");
     EXPECT_THAT(ask("/fruitbears.wasm", "If-None-Match: " + headerOf(ask("/fruitbears.wasm"), "ETag") + "\r\n"),
@@ -175,7 +106,8 @@ TEST(FrontTest, NoRequestIsLostWhenAServiceProcessDiesBehindNginx) {
         });
     }
     const auto waitFor = [&](int count) {
-        for (const auto deadline = Clock::now() + std::chrono::seconds(20); answered < count && Clock::now() < deadline;)
+        for (const auto deadline = Clock::now() + std::chrono::seconds(20);
+             answered < count && Clock::now() < deadline;)
             std::this_thread::yield();
     };
     waitFor(600);

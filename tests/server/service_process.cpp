@@ -17,6 +17,7 @@
 
 #include "engine/net/curl_http_client.h"
 #include "support/child_process.h"
+#include "support/free_port.h"
 
 namespace service::testing {
 
@@ -165,17 +166,7 @@ std::string headerOf(const std::string& reply, const std::string& name) {
     return found[1];
 }
 
-int unusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof where;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
-    ::close(fd);
-    return ntohs(where.sin_port);
-}
+int unusedPort() { return fruitbears::testing::unusedPort(); }
 
 std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
                                      const nlohmann::json& config) {
