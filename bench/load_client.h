@@ -3,8 +3,8 @@
 // What the service's benchmarks share: the service as a child process, a
 // keep-alive client that reads answers by their length, and a load of many
 // such clients at once.
-#include <fcntl.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>

@@ -32,8 +32,7 @@ double rate(int port, const std::function<std::string(int)>& target, bool anyBod
 bool addPings(const std::string& db, std::int64_t count) {
     sqlite3* handle = nullptr;
     if (sqlite3_open(db.c_str(), &handle) != SQLITE_OK) return false;
-    bool done = sqlite3_exec(handle,
-                             "BEGIN; INSERT OR IGNORE INTO events (name) VALUES ('P_KT_GAME1');", nullptr,
+    bool done = sqlite3_exec(handle, "BEGIN; INSERT OR IGNORE INTO events (name) VALUES ('P_KT_GAME1');", nullptr,
                              nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
     done = done && sqlite3_prepare_v2(handle,
@@ -76,14 +75,16 @@ bool printRatios(const RatioSettings& s) {
         Service other(s.program, s.folder, shared, {});
         if (one.port() == 0 || other.port() == 0) return false;
         const double api = rate(one.port(), dataTarget);
-        const double file = rate(one.port(), [](int) { return std::string("/index.html"); }, true);
+        const double file = rate(
+            one.port(), [](int) { return std::string("/index.html"); }, true);
         printRatio("service data request / its static file", api, file, "at least 0.5");
         double nginxFile = 0, front = 0;
         if (NginxFront::installed()) {
             std::filesystem::create_directories(s.folder / "nginx");
             NginxFront nginx(s.folder / "nginx", web, {one.port(), other.port()});
             if (nginx.error().empty()) {
-                nginxFile = rate(nginx.port(), [](int) { return std::string("/index.html"); }, true);
+                nginxFile = rate(
+                    nginx.port(), [](int) { return std::string("/index.html"); }, true);
                 front = rate(nginx.port(), dataTarget);
             } else {
                 std::cerr << "service_load: " << nginx.error() << "\n";
@@ -92,9 +93,9 @@ bool printRatios(const RatioSettings& s) {
         measured = measured && nginxFile > 0 && front > 0;
         printRatio("service static file / nginx's", file, nginxFile,
                    "at least 0.8, or nginx serves the files: it does in packaging/nginx");
-        printRatio("nginx before 2 processes / 1 process (data request)", front, api,
-                   "at least 1.6 on 4 or more cores (" + std::to_string(std::thread::hardware_concurrency()) +
-                       " here)");
+        printRatio(
+            "nginx before 2 processes / 1 process (data request)", front, api,
+            "at least 1.6 on 4 or more cores (" + std::to_string(std::thread::hardware_concurrency()) + " here)");
     }
 
     // Pings into a store holding many against one holding 1 000.

@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -29,10 +28,6 @@ constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr std::size_t CONNECTION_MEMORY = 64 * 1024;
 // A connection that sends nothing for this long is closed.
 constexpr unsigned IDLE_TIMEOUT_S = 10;
-// Threads watching connections and sending files; the handler has its own.
-constexpr unsigned EVENT_THREADS = 4;
-// Service requests waiting for a worker at most; more get a 503.
-constexpr std::size_t MOST_WAITING_REQUESTS = 4096;
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -88,9 +83,6 @@ struct HttpServer::Request {
     bool begun = false;
     bool refused = false;  ///< answered from its head; its body is not read
     std::size_t bodyBytes = 0;
-    bool handedOver = false;  ///< given to a worker, the connection suspended meanwhile
-    HttpAnswer answer;        ///< the worker's, once `answered`
-    std::atomic<bool> answered = false;
     int status = 0;  ///< as sent, for the log
 };
 
@@ -128,21 +120,19 @@ bool HttpServer::listen(const std::string& address, int port, std::string& error
 }
 
 bool HttpServer::start(std::string& error) {
-    workers_ = std::make_unique<WorkQueue>(settings_.workers, MOST_WAITING_REQUESTS);
     // The library's own limit leaves room above ours: each newcomer is let
     // in, and ours shuts another to make room for it.
     const unsigned libraryLimit = unsigned(limit_.most() + limit_.most() / 2 + 64);
-    daemon_ =
-        MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG,
-                         0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &logError,
-                         nullptr, MHD_OPTION_LISTEN_SOCKET, listener_, MHD_OPTION_THREAD_POOL_SIZE, EVENT_THREADS,
-                         MHD_OPTION_CONNECTION_LIMIT, libraryLimit, MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_S,
-                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_URI_LOG_CALLBACK,
-                         &HttpServer::requestArrived, this, MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::requestDone, this,
-                         MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::connectionChanged, this, MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL |
+                                   MHD_USE_ITC | MHD_USE_ERROR_LOG,
+                               0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &logError,
+                               nullptr, MHD_OPTION_LISTEN_SOCKET, listener_, MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+                               MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_S, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                               CONNECTION_MEMORY, MHD_OPTION_URI_LOG_CALLBACK, &HttpServer::requestArrived, this,
+                               MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::requestDone, this,
+                               MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::connectionChanged, this, MHD_OPTION_END);
     if (!daemon_) {
         error = "cannot start the HTTP server";
-        workers_.reset();
         return false;
     }
     listener_ = -1;  // the library's now
@@ -151,9 +141,9 @@ bool HttpServer::start(std::string& error) {
 
 void HttpServer::stop() {
     if (!daemon_) return;
+    // No new connections; the requests in hand are answered, then every
+    // connection is closed.
     const MHD_socket listener = MHD_quiesce_daemon(daemon_);
-    // The requests in hand are answered; the event threads send the answers.
-    workers_.reset();
     MHD_stop_daemon(daemon_);
     daemon_ = nullptr;
     if (listener != MHD_INVALID_SOCKET) ::close(listener);
@@ -252,9 +242,10 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
         MHD_add_response_header(response, "Access-Control-Max-Age", "86400");
         return send(connection, request, 204, response);
     }
-    if (files_ && !request.handedOver)
+    if (files_)
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
-    return answerApi(connection, request);
+    const HttpAnswer reply = handler_(request.target);
+    return sendJson(connection, request, reply.status, reply.body);
 }
 
 std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Request& request) {
@@ -282,25 +273,6 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
     MHD_add_response_header(response, "Cache-Control", file->cacheControl.c_str());
     if (file->compressible) MHD_add_response_header(response, "Vary", "Accept-Encoding");
     return send(connection, request, status, response);
-}
-
-MHD_Result HttpServer::answerApi(MHD_Connection* connection, Request& request) {
-    if (request.answered) return sendJson(connection, request, request.answer.status, request.answer.body);
-    if (request.handedOver) return MHD_YES;  // resumed before the answer: wait on
-    request.handedOver = true;
-    MHD_suspend_connection(connection);
-    Request* waiting = &request;
-    const bool taken = workers_->add([this, connection, waiting] {
-        waiting->answer = handler_(waiting->target);
-        waiting->answered = true;
-        MHD_resume_connection(connection);
-    });
-    if (!taken) {
-        request.answer = {503, errorBody("the service is overloaded")};
-        request.answered = true;
-        MHD_resume_connection(connection);
-    }
-    return MHD_YES;
 }
 
 MHD_Result HttpServer::sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body) {

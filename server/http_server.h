@@ -13,7 +13,6 @@
 
 #include "server/connection_limit.h"
 #include "server/static_files.h"
-#include "server/work_queue.h"
 
 namespace service {
 
@@ -28,20 +27,19 @@ struct HttpSettings {
     std::string allowOrigin = "*";         ///< the Access-Control-Allow-Origin of every answer
     std::optional<std::string> webFolder;  ///< static files served from the same origin
     std::size_t maxConnections = 1024;     ///< lowered to fit the descriptor limit
-    int workers = 16;                      ///< threads answering the service's requests
 };
 
 /// The HTTP/1.1 server. Connections, framing (lengths, chunked bodies,
-/// pipelining) and timeouts are libmicrohttpd's, on a few event threads;
-/// what is ours is the routing: GET and HEAD of a file of the web folder
-/// are answered on the event threads at once, other GETs and HEADs go to
-/// the handler on worker threads (so a slow store never holds up a file),
-/// OPTIONS gets the cross-origin preflight answer, any other method a 405.
-/// Logs one line per request: method, target, status, milliseconds.
+/// pipelining) and timeouts are libmicrohttpd's, a thread for each
+/// connection (so a request waiting on a slow store holds up no other
+/// connection, and no file); what is ours is the routing: GET and HEAD of a
+/// file of the web folder are answered with it, other GETs and HEADs by the
+/// handler, OPTIONS gets the cross-origin preflight answer, any other method
+/// a 405. Logs one line per request: method, target, status, milliseconds.
 class HttpServer {
 public:
     /// Called, on several threads at once, with the target of every GET
-    /// ("/api/x?a=1").
+    /// that is not a file ("/api/x?a=1").
     using Handler = std::function<HttpAnswer(const std::string& target)>;
 
     HttpServer(Handler handler, HttpSettings settings);
@@ -76,7 +74,6 @@ private:
     MHD_Result answer(MHD_Connection* connection, Request& request);
     /// The file of the web folder the request names, sent; nothing when there is none.
     std::optional<MHD_Result> answerFile(MHD_Connection* connection, Request& request);
-    MHD_Result answerApi(MHD_Connection* connection, Request& request);
     MHD_Result send(MHD_Connection* connection, Request& request, int status, MHD_Response* response);
     MHD_Result sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body);
 
@@ -84,7 +81,6 @@ private:
     HttpSettings settings_;
     std::unique_ptr<StaticFiles> files_;
     ConnectionLimit limit_;
-    std::unique_ptr<WorkQueue> workers_;
     int listener_ = -1;
     int port_ = 0;
     MHD_Daemon* daemon_ = nullptr;
