@@ -98,18 +98,26 @@ bool printRatios(const RatioSettings& s) {
             "at least 1.6 on 4 or more cores (" + std::to_string(std::thread::hardware_concurrency()) + " here)");
     }
 
-    // Pings into a store holding many against one holding 1 000.
-    double few = 0, many = 0;
-    for (const std::int64_t stored : {std::int64_t(INSTALLATIONS), s.manyPings}) {
-        const std::string db = (s.folder / ("ratio-pings-" + std::to_string(stored) + ".db")).string();
+    // Pings into a store holding many against one holding 1 000, each
+    // measured twice in turn and the better taken, as other work on the
+    // machine comes and goes.
+    const std::int64_t sizes[] = {INSTALLATIONS, s.manyPings};
+    double best[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const std::string db = (s.folder / ("ratio-pings-" + std::to_string(side) + ".db")).string();
         { Service made(s.program, s.folder, db, {}); }
-        if (!addPings(db, stored)) {
+        if (!addPings(db, sizes[side])) {
             std::cerr << "service_load: cannot fill " << db << "\n";
             return false;
         }
-        Service service(s.program, s.folder, db, {});
-        (stored == INSTALLATIONS ? few : many) = rate(service.port(), pingTarget);
     }
+    for (int round = 0; round < 4; ++round) {
+        const int side = round % 2;
+        Service service(s.program, s.folder, (s.folder / ("ratio-pings-" + std::to_string(side) + ".db")).string(), {});
+        best[side] =
+            std::max(best[side], rate(service.port(), [round](int i) { return pingTarget(round * REQUESTS + i); }));
+    }
+    const double few = best[0], many = best[1];
     char what[64];
     std::snprintf(what, sizeof what, "pings with %lld stored / with 1 000 (SQLite)", (long long)s.manyPings);
     printRatio(what, many, few, "at least 0.9");

@@ -28,6 +28,8 @@ constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr std::size_t CONNECTION_MEMORY = 64 * 1024;
 // A connection that sends nothing for this long is closed.
 constexpr unsigned IDLE_TIMEOUT_S = 10;
+// How long a request waits for its turn at the handler before a 503.
+constexpr auto TURN_WAIT = std::chrono::seconds(1);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -244,7 +246,11 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
     }
     if (files_)
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
+    // Past a few at once, more requests in the store only contend for it.
+    if (!handlerTurns_.try_acquire_for(TURN_WAIT))
+        return sendJson(connection, request, 503, errorBody("the service is busy"));
     const HttpAnswer reply = handler_(request.target);
+    handlerTurns_.release();
     return sendJson(connection, request, reply.status, reply.body);
 }
 

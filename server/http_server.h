@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <semaphore>
 #include <string>
 
 #include "server/connection_limit.h"
@@ -29,13 +30,18 @@ struct HttpSettings {
     std::size_t maxConnections = 1024;     ///< lowered to fit the descriptor limit
 };
 
+/// How many requests are in the handler at once at most; the others wait
+/// their turn (at most a second, then 503).
+inline constexpr std::ptrdiff_t HANDLER_TURNS = 16;
+
 /// The HTTP/1.1 server. Connections, framing (lengths, chunked bodies,
 /// pipelining) and timeouts are libmicrohttpd's, a thread for each
 /// connection (so a request waiting on a slow store holds up no other
 /// connection, and no file); what is ours is the routing: GET and HEAD of a
 /// file of the web folder are answered with it, other GETs and HEADs by the
-/// handler, OPTIONS gets the cross-origin preflight answer, any other method
-/// a 405. Logs one line per request: method, target, status, milliseconds.
+/// handler (HANDLER_TURNS at a time), OPTIONS gets the cross-origin preflight
+/// answer, any other method a 405. Logs one line per request: method,
+/// target, status, milliseconds.
 class HttpServer {
 public:
     /// Called, on several threads at once, with the target of every GET
@@ -81,6 +87,7 @@ private:
     HttpSettings settings_;
     std::unique_ptr<StaticFiles> files_;
     ConnectionLimit limit_;
+    std::counting_semaphore<HANDLER_TURNS> handlerTurns_{HANDLER_TURNS};
     int listener_ = -1;
     int port_ = 0;
     MHD_Daemon* daemon_ = nullptr;

@@ -55,8 +55,9 @@ TEST(FrontTest, NoRequestIsLostWhenAServiceProcessDiesBehindNginx) {
     const std::string packed = ask("/fruitbears.wasm", "Accept-Encoding: gzip\r\n");
     EXPECT_EQ(headerOf(packed, "Content-Encoding"), "gzip");
     EXPECT_EQ(headerOf(packed, "Cache-Control"), "no-cache");
-    if (NginxFront::hasBrotli())
+    if (NginxFront::hasBrotli()) {
         EXPECT_EQ(headerOf(ask("/fruitbears.wasm", "Accept-Encoding: br\r\n"), "Content-Encoding"), "br");
+    }
     EXPECT_EQ(headerOf(ask("/game.0123abcd.js"), "Cache-Control"), "public, max-age=31536000, immutable");
     EXPECT_THAT(ask("/fruitbears.wasm", "If-None-Match: " + headerOf(ask("/fruitbears.wasm"), "ETag") + "\r\n"),
                 HasSubstr("HTTP/1.1 304"));

@@ -77,7 +77,7 @@ NginxFront::NginxFront(const std::filesystem::path& folder, const std::filesyste
     const std::string f = folder.string();
     std::ofstream(folder / "nginx.conf")
         << (hasBrotli() ? std::string("load_module ") + BROTLI_MODULE + ";\n" : "")
-        << (::geteuid() == 0 ? "user root root;\n" : "") << "daemon off;\nworker_processes 2;\npid " << f
+        << (::geteuid() == 0 ? "user root root;\n" : "") << "daemon off;\nworker_processes auto;\npid " << f
         << "/nginx.pid;\nerror_log " << f << "/error.log;\nevents { worker_connections 4096; }\n"
         << "http {\n  include /etc/nginx/mime.types;\n  default_type application/octet-stream;\n"
         << "  access_log off;\n  sendfile on;\n  tcp_nopush on;\n  client_body_temp_path " << f
