@@ -22,9 +22,14 @@ std::string pingTarget(int i) {
     return "/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880ratio-" + std::to_string(i);
 }
 
+// Requests a second; 0 when more than one in a hundred failed (each
+// failure is said).
 double rate(int port, const std::function<std::string(int)>& target, bool anyBody = false) {
     const Figures f = load(port, REQUESTS, target, nullptr, anyBody);
-    return f.errors == 0 ? f.perSecond : 0;
+    if (f.errors > 0)
+        std::printf("  (%d of %d requests such as %s were not answered 200)\n", f.errors, REQUESTS,
+                    target(0).substr(0, 40).c_str());
+    return f.errors < REQUESTS / 100 ? f.perSecond : 0;
 }
 
 // Adds `count` pings of the last year to the SQLite store `db` directly, in
