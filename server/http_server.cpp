@@ -29,7 +29,7 @@ constexpr std::size_t CONNECTION_MEMORY = 64 * 1024;
 // A connection that sends nothing for this long is closed.
 constexpr unsigned IDLE_TIMEOUT_S = 10;
 // How long a request waits for its turn at the handler before a 503.
-constexpr auto TURN_WAIT = std::chrono::seconds(1);
+constexpr auto TURN_WAIT = std::chrono::seconds(5);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -79,6 +79,9 @@ void logError(void*, const char* format, va_list args) {
 }  // namespace
 
 struct HttpServer::Request {
+    /// The target without its query, as sent.
+    std::string path() const { return target.substr(0, target.find('?')); }
+
     Clock::time_point start = Clock::now();
     std::string target;  ///< as sent, escapes and all
     std::string method;
@@ -246,17 +249,18 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
     }
     if (files_)
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
-    // Past a few at once, more requests in the store only contend for it.
-    if (!handlerTurns_.try_acquire_for(TURN_WAIT))
+    // Past a few at once, more requests in the store only contend for it;
+    // the health check never queues behind them.
+    const bool queued = request.path() != settings_.unqueuedPath;
+    if (queued && !handlerTurns_.try_acquire_for(TURN_WAIT))
         return sendJson(connection, request, 503, errorBody("the service is busy"));
     const HttpAnswer reply = handler_(request.target);
-    handlerTurns_.release();
+    if (queued) handlerTurns_.release();
     return sendJson(connection, request, reply.status, reply.body);
 }
 
 std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Request& request) {
-    const std::string path = request.target.substr(0, request.target.find('?'));
-    std::optional<StaticFile> file = files_->find(path, acceptsGzip(header(connection, "Accept-Encoding")));
+    std::optional<StaticFile> file = files_->find(request.path(), acceptsGzip(header(connection, "Accept-Encoding")));
     if (!file) return std::nullopt;
     MHD_Response* response;
     int status = 200;

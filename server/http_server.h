@@ -28,10 +28,11 @@ struct HttpSettings {
     std::string allowOrigin = "*";         ///< the Access-Control-Allow-Origin of every answer
     std::optional<std::string> webFolder;  ///< static files served from the same origin
     std::size_t maxConnections = 1024;     ///< lowered to fit the descriptor limit
+    std::string unqueuedPath = "/health";  ///< handled at once, never waiting its turn
 };
 
 /// How many requests are in the handler at once at most; the others wait
-/// their turn (at most a second, then 503).
+/// their turn (at most 5 s, then 503).
 inline constexpr std::ptrdiff_t HANDLER_TURNS = 16;
 
 /// The HTTP/1.1 server. Connections, framing (lengths, chunked bodies,
