@@ -29,7 +29,7 @@ constexpr std::size_t CONNECTION_MEMORY = 64 * 1024;
 // A connection that sends nothing for this long is closed.
 constexpr unsigned IDLE_TIMEOUT_S = 10;
 // How long a request waits for its turn at the handler before a 503.
-constexpr auto TURN_WAIT = std::chrono::seconds(5);
+constexpr auto TURN_WAIT = std::chrono::milliseconds(5000);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
 
@@ -252,10 +252,10 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
     // Past a few at once, more requests in the store only contend for it;
     // the health check never queues behind them.
     const bool queued = request.path() != settings_.unqueuedPath;
-    if (queued && !handlerTurns_.try_acquire_for(TURN_WAIT))
+    if (queued && !handlerTurns_.enter(TURN_WAIT))
         return sendJson(connection, request, 503, errorBody("the service is busy"));
     const HttpAnswer reply = handler_(request.target);
-    if (queued) handlerTurns_.release();
+    if (queued) handlerTurns_.leave();
     return sendJson(connection, request, reply.status, reply.body);
 }
 

@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <semaphore>
 #include <string>
 
 #include "server/connection_limit.h"
 #include "server/static_files.h"
+#include "server/turn_queue.h"
 
 namespace service {
 
@@ -32,8 +32,8 @@ struct HttpSettings {
 };
 
 /// How many requests are in the handler at once at most; the others wait
-/// their turn (at most 5 s, then 503).
-inline constexpr std::ptrdiff_t HANDLER_TURNS = 16;
+/// their turn in the order they came (at most 5 s, then 503).
+inline constexpr int HANDLER_TURNS = 16;
 
 /// The HTTP/1.1 server. Connections, framing (lengths, chunked bodies,
 /// pipelining) and timeouts are libmicrohttpd's, a thread for each
@@ -88,7 +88,7 @@ private:
     HttpSettings settings_;
     std::unique_ptr<StaticFiles> files_;
     ConnectionLimit limit_;
-    std::counting_semaphore<HANDLER_TURNS> handlerTurns_{HANDLER_TURNS};
+    TurnQueue handlerTurns_{HANDLER_TURNS};
     int listener_ = -1;
     int port_ = 0;
     MHD_Daemon* daemon_ = nullptr;
