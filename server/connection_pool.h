@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -12,6 +13,9 @@ namespace service {
 /// How many database connections a store keeps open at most: one for each
 /// worker thread and for the store's own threads, with room to spare.
 inline constexpr std::size_t MOST_STORE_CONNECTIONS = 24;
+/// How long a request waits for a free connection before the store is
+/// called unavailable.
+inline constexpr std::chrono::milliseconds POOL_WAIT{1000};
 
 /// Database connections shared by the worker threads: each thread takes
 /// one for a while and gives it back; at most `most` are ever open.
@@ -44,10 +48,12 @@ public:
     };
 
     /// A free connection, a new one while fewer than `most` are open, or
-    /// (when all are in use) the next one given back.
-    Lease take() {
+    /// (when all are in use) the next one given back within POOL_WAIT;
+    /// throws `Busy` when none is.
+    template <class Busy>
+    Lease take(const Busy& busy) {
         std::unique_lock<std::mutex> lock(mutex_);
-        given_.wait(lock, [this] { return !free_.empty() || openCount_ < most_; });
+        if (!given_.wait_for(lock, POOL_WAIT, [this] { return !free_.empty() || openCount_ < most_; })) throw busy;
         if (!free_.empty()) {
             std::unique_ptr<Connection> connection = std::move(free_.back());
             free_.pop_back();

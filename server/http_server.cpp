@@ -1,12 +1,15 @@
 #include "server/http_server.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <unistd.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "server/log_line.h"
-#include "server/socket_stream.h"
 
 namespace service {
 
@@ -15,55 +18,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
-// After this many answers a connection is closed, so one client cannot
-// keep a connection for ever.
-constexpr int MAX_REQUESTS_PER_CONNECTION = 100;
-// The largest request body read (no request of the game has one).
+constexpr const char* ALLOWED_METHODS = "GET, HEAD, OPTIONS";
+// The largest request body read and dropped (no request of the game has one).
 constexpr std::size_t MAX_BODY_BYTES = 64 * 1024;
-
-// When the request being answered on this thread began, for its log line,
-// and whether the connection must close after the answer: the request was
-// one httplib could not read, or its body was left unread, so what follows
-// on the connection cannot be trusted to be the next request.
-thread_local Clock::time_point requestStart;
-thread_local bool closeAfterAnswer = false;
+// A request line, or a line and its headers together, longer than this is
+// refused; the library's buffer for a connection holds a head four times
+// as long, and refuses longer ones itself.
+constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
+constexpr std::size_t CONNECTION_MEMORY = 64 * 1024;
+// A connection that sends nothing for this long is closed.
+constexpr unsigned IDLE_TIMEOUT_S = 10;
+// How long a request waits for its turn at the handler before a 503.
+constexpr auto TURN_WAIT = std::chrono::milliseconds(5000);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
-
-const char* messageOf(int status) {
-    switch (status) {
-        case 400: return "malformed request";
-        case 404: return "not found";
-        case 405: return "only GET is served";
-        case 413: return "request body too large";
-        case 414: return "request line too long";
-        case 416: return "bad range";
-        case 431: return "request head too large";
-        default: return "request failed";
-    }
-}
-
-const char* reasonOf(int status) {
-    switch (status) {
-        case 405: return "Method Not Allowed";
-        case 414: return "URI Too Long";
-        default: return "Request Header Fields Too Large";
-    }
-}
-
-// httplib takes only these methods and answers any other word with 400;
-// the service has always said 405 to them, as to every method but GET.
-bool httplibKnowsMethod(const std::string& head) {
-    static const char* const KNOWN[] = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
-                                        "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
-    const std::size_t space = head.find(' ');
-    if (space == std::string::npos) return true;  // not a request line at all: httplib's 400
-    const std::string method = head.substr(0, space);
-    if (method.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-_") != std::string::npos) return true;
-    for (const char* known : KNOWN)
-        if (method == known) return true;
-    return false;
-}
 
 // One line however odd the request: printable ASCII, at most 300 characters.
 std::string loggable(const std::string& text) {
@@ -73,159 +41,265 @@ std::string loggable(const std::string& text) {
     return out.empty() ? "-" : out;
 }
 
-void logRequest(const std::string& method, const std::string& target, int status) {
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - requestStart).count();
-    char elapsed[32];
-    std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
-    printLine(loggable(method) + ' ' + loggable(target) + ' ' + std::to_string(status) + ' ' + elapsed + " ms");
+std::size_t headBytes(MHD_Connection* connection) {
+    std::size_t total = 0;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* sum, MHD_ValueKind, const char* key, const char* value) {
+            *static_cast<std::size_t*>(sum) += std::strlen(key) + (value ? std::strlen(value) : 0) + 4;
+            return MHD_YES;
+        },
+        &total);
+    return total;
 }
 
-// httplib reads CRLF line ends only; a head ended by bare LFs (which HTTP
-// allows a server to take) gets CRs added. What follows the head is left alone.
-void withCrlfHead(std::string& bytes) {
-    const std::size_t end = headEnd(bytes);
-    std::string head;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) head += '\r';
-        head += bytes[i];
-    }
-    if (head.size() != end) bytes.replace(0, end, head);
+std::string header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
 }
 
-void jsonAnswer(httplib::Response& res, int status, const std::string& body) {
-    res.status = status;
-    res.set_content(body, JSON_TYPE);
+// Whether Accept-Encoding takes gzip ("gzip", "gzip;q=0.5", not "gzip;q=0").
+bool acceptsGzip(const std::string& accepted) {
+    std::size_t at = accepted.find("gzip");
+    if (at == std::string::npos) return false;
+    const std::size_t end = accepted.find(',', at);
+    const std::string item = accepted.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::size_t q = item.find("q=");
+    return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
+}
+
+void logError(void*, const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    std::string line = std::string("http: ") + text;
+    while (!line.empty() && (line.back() == '\n' || line.back() == ' ')) line.pop_back();
+    printLine(line);
 }
 
 }  // namespace
 
-// httplib's request handling, driven one request at a time over our own
-// connections.
-class HttpServer::Router : public httplib::Server {
-public:
-    using httplib::Server::process_request;
+struct HttpServer::Request {
+    /// The target without its query, as sent.
+    std::string path() const { return target.substr(0, target.find('?')); }
 
-    std::string allowOrigin;
-    std::optional<std::string> webFolder;
+    Clock::time_point start = Clock::now();
+    std::string target;  ///< as sent, escapes and all
+    std::string method;
+    bool begun = false;
+    bool refused = false;  ///< answered from its head; its body is not read
+    std::size_t bodyBytes = 0;
+    int status = 0;  ///< as sent, for the log
 };
 
 HttpServer::HttpServer(Handler handler, HttpSettings settings)
-    : router_(std::make_unique<Router>()),
-      dispatcher_(settings.limits, [this](Connection& connection) { return serve(connection); }) {
-    Router& r = *router_;
-    r.allowOrigin = settings.allowOrigin;
-    r.webFolder = settings.webFolder;
-    // No request carries credentials, so any origin may read the answers.
-    r.set_default_headers({{"Access-Control-Allow-Origin", settings.allowOrigin}});
-    r.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(settings.limits.idleTimeout).count());
-    r.set_keep_alive_max_count(MAX_REQUESTS_PER_CONNECTION);
-    r.set_payload_max_length(MAX_BODY_BYTES);
-    r.set_file_extension_and_mimetype_mapping("wasm", "application/wasm");
-    r.set_file_extension_and_mimetype_mapping("data", "application/octet-stream");
+    : handler_(std::move(handler)),
+      settings_(std::move(settings)),
+      limit_(connectionsThatFit(settings_.maxConnections)) {}
 
-    r.Get(".*", [handler](const httplib::Request& req, httplib::Response& res) {
-        if (req.method == "HEAD") return jsonAnswer(res, 405, errorBody(messageOf(405)));
-        HttpAnswer answer = handler(req.target);
-        jsonAnswer(res, answer.status, answer.body);
-    });
-    r.Options(".*", [](const httplib::Request& req, httplib::Response& res) {
-        res.status = 204;
-        res.set_header("Access-Control-Allow-Methods", "GET, HEAD, OPTIONS");
-        const std::string asked = req.get_header_value("Access-Control-Request-Headers");
-        if (!asked.empty()) res.set_header("Access-Control-Allow-Headers", asked);
-        res.set_header("Access-Control-Max-Age", "86400");
-    });
-    // Other methods are refused before httplib reads a body, which it would
-    // read to the end of the connection when no length is given.
-    r.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (req.method == "GET" || req.method == "HEAD" || req.method == "OPTIONS")
-            return httplib::Server::HandlerResponse::Unhandled;
-        closeAfterAnswer = true;
-        jsonAnswer(res, 405, errorBody(messageOf(405)));
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    // The service's own errors come with a body; one without is httplib's
-    // answer to a request it could not read.
-    r.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (!res.body.empty()) return;
-        closeAfterAnswer = true;
-        jsonAnswer(res, res.status, errorBody(messageOf(res.status)));
-    });
-    r.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr failure) {
-        std::string what = "unknown";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        jsonAnswer(res, 500, errorBody("internal error: " + what));
-    });
-    r.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        logRequest(req.method, req.target, res.status);
-    });
+HttpServer::~HttpServer() {
+    stop();
+    if (listener_ >= 0) ::close(listener_);
 }
-
-HttpServer::~HttpServer() { stop(); }
 
 bool HttpServer::listen(const std::string& address, int port, std::string& error) {
-    if (router_->webFolder && !router_->set_mount_point("/", *router_->webFolder)) {
-        error = "not a folder: " + *router_->webFolder;
+    if (settings_.webFolder && !(files_ = StaticFiles::open(*settings_.webFolder, error))) return false;
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::inet_pton(AF_INET, address.c_str(), &where.sin_addr) != 1) {
+        error = "not an IPv4 address: " + address;
         return false;
     }
-    return dispatcher_.listen(address, port, error);
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (listener_ >= 0) ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 ||
+        ::listen(listener_, SOMAXCONN) != 0) {
+        error = "cannot listen on " + address + ":" + std::to_string(port) + ": " + std::strerror(errno);
+        return false;
+    }
+    socklen_t length = sizeof where;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&where), &length);
+    port_ = ntohs(where.sin_port);
+    return true;
 }
 
-int HttpServer::port() const { return dispatcher_.port(); }
+bool HttpServer::start(std::string& error) {
+    // The library's own limit leaves room above ours: each newcomer is let
+    // in, and ours shuts another to make room for it.
+    const unsigned libraryLimit = unsigned(limit_.most() + limit_.most() / 2 + 64);
+    daemon_ = MHD_start_daemon(MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL |
+                                   MHD_USE_ITC | MHD_USE_ERROR_LOG,
+                               0, nullptr, nullptr, &HttpServer::onRequest, this, MHD_OPTION_EXTERNAL_LOGGER, &logError,
+                               nullptr, MHD_OPTION_LISTEN_SOCKET, listener_, MHD_OPTION_CONNECTION_LIMIT, libraryLimit,
+                               MHD_OPTION_CONNECTION_TIMEOUT, IDLE_TIMEOUT_S, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                               CONNECTION_MEMORY, MHD_OPTION_URI_LOG_CALLBACK, &HttpServer::requestArrived, this,
+                               MHD_OPTION_NOTIFY_COMPLETED, &HttpServer::requestDone, this,
+                               MHD_OPTION_NOTIFY_CONNECTION, &HttpServer::connectionChanged, this, MHD_OPTION_END);
+    if (!daemon_) {
+        error = "cannot start the HTTP server";
+        return false;
+    }
+    listener_ = -1;  // the library's now
+    return true;
+}
 
-void HttpServer::start() { dispatcher_.start(); }
+void HttpServer::stop() {
+    if (!daemon_) return;
+    // No new connections; the requests in hand are answered, then every
+    // connection is closed.
+    const MHD_socket listener = MHD_quiesce_daemon(daemon_);
+    MHD_stop_daemon(daemon_);
+    daemon_ = nullptr;
+    if (listener != MHD_INVALID_SOCKET) ::close(listener);
+}
 
-void HttpServer::stop() { dispatcher_.stop(); }
+void* HttpServer::requestArrived(void*, const char* uri, MHD_Connection*) {
+    auto* request = new Request;
+    request->target = uri ? uri : "";
+    return request;
+}
 
-bool HttpServer::serve(Connection& c) {
-    const ConnectionLimits& limits = dispatcher_.limits();
-    while (true) {
-        requestStart = Clock::now();
-        if (!headComplete(c.buffered)) {
-            // More than the head limit and still no end of the head.
-            answerAndClose(c, c.buffered.find('\n') == std::string::npos ? 414 : 431, "(too long)");
-            return false;
-        }
-        if (!httplibKnowsMethod(c.buffered)) {
-            answerAndClose(c, 405, "-");
-            return false;
-        }
-        withCrlfHead(c.buffered);
-        SocketStream stream(c.fd, std::move(c.buffered), std::move(c.unsent), requestStart + limits.requestTimeout,
-                            limits.ioTimeout);
-        // A client that has closed its side gets "Connection: close" with
-        // the answer to the last request it sent.
-        const std::string& sent = stream.unread();
-        const bool last =
-            ++c.answered >= MAX_REQUESTS_PER_CONNECTION || (c.peerClosed && !headComplete(sent.substr(headEnd(sent))));
-        bool clientClosing = false;
-        closeAfterAnswer = false;
-        const bool written = router_->process_request(stream, last, clientClosing, nullptr);
-        c.buffered = stream.takeUnread();
-        c.unsent = stream.takeUnsent();
-        c.peerClosed = c.peerClosed || stream.peerClosed();
-        if (!written || last || clientClosing || closeAfterAnswer) return false;
-        // The next request waits until the client has taken this answer.
-        if (!c.unsent.empty()) return true;
-        if (!headComplete(c.buffered) && c.buffered.size() <= limits.maxHeadBytes) return true;
+void HttpServer::connectionChanged(void* self, MHD_Connection* connection, void** socketContext,
+                                   MHD_ConnectionNotificationCode what) {
+    auto& server = *static_cast<HttpServer*>(self);
+    if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        *socketContext = new ConnectionLimit::Handle(server.limit_.opened(info->connect_fd));
+    } else if (auto* handle = static_cast<ConnectionLimit::Handle*>(*socketContext)) {
+        server.limit_.closed(*handle);
+        delete handle;
+        *socketContext = nullptr;
     }
 }
 
-void HttpServer::answerAndClose(Connection& c, int status, const std::string& target) {
-    const std::string body = errorBody(messageOf(status));
-    const std::string text = "HTTP/1.1 " + std::to_string(status) + " " + reasonOf(status) +
-                             "\r\nAccess-Control-Allow-Origin: " + router_->allowOrigin +
-                             "\r\nContent-Type: " + JSON_TYPE + "\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body;
-    SocketStream stream(c.fd, {}, std::move(c.unsent), requestStart, dispatcher_.limits().ioTimeout);
-    stream.write(text.data(), text.size());
-    c.unsent = stream.takeUnsent();
-    logRequest(c.buffered.substr(0, std::min<std::size_t>(c.buffered.find(' '), 16)), target, status);
+void HttpServer::requestDone(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode) {
+    auto* request = static_cast<Request*>(*context);
+    if (!request) return;
+    if (request->status != 0) {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - request->start).count();
+        char elapsed[32];
+        std::snprintf(elapsed, sizeof elapsed, "%.1f", ms);
+        printLine(loggable(request->method) + ' ' + loggable(request->target) + ' ' + std::to_string(request->status) +
+                  ' ' + elapsed + " ms");
+    }
+    if (request->begun) {
+        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        if (info && info->socket_context)
+            static_cast<HttpServer*>(self)->limit_.requestEnded(
+                *static_cast<ConnectionLimit::Handle*>(info->socket_context));
+    }
+    delete request;
+    *context = nullptr;
+}
+
+MHD_Result HttpServer::onRequest(void* self, MHD_Connection* connection, const char*, const char* method, const char*,
+                                 const char*, std::size_t* uploadSize, void** context) {
+    auto& server = *static_cast<HttpServer*>(self);
+    if (!*context) *context = requestArrived(self, "", connection);
+    Request& request = *static_cast<Request*>(*context);
+    if (!request.begun) {
+        request.begun = true;
+        request.method = method;
+        return server.begin(connection, request);
+    }
+    if (*uploadSize > 0) {
+        // A body nothing here reads: taken off the connection and dropped,
+        // so it can never be read as a request of its own.
+        request.bodyBytes += *uploadSize;
+        *uploadSize = 0;
+        if (request.bodyBytes > MAX_BODY_BYTES && request.status == 0) {
+            request.refused = true;
+            return server.sendJson(connection, request, 413, errorBody("request body too large"));
+        }
+        return MHD_YES;
+    }
+    if (request.refused) return MHD_YES;
+    return server.answer(connection, request);
+}
+
+MHD_Result HttpServer::begin(MHD_Connection* connection, Request& request) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    if (info && info->socket_context) limit_.requestBegun(*static_cast<ConnectionLimit::Handle*>(info->socket_context));
+    int refusal = 0;
+    std::string why;
+    if (request.target.size() > MAX_HEAD_BYTES) {
+        refusal = 414;
+        why = "request line too long";
+    } else if (request.target.size() + headBytes(connection) > MAX_HEAD_BYTES) {
+        refusal = 431;
+        why = "request head too large";
+    } else if (request.method != "GET" && request.method != "HEAD" && request.method != "OPTIONS") {
+        refusal = 405;
+        why = "only GET, HEAD and OPTIONS are served";
+    }
+    if (refusal == 0) return MHD_YES;
+    request.refused = true;
+    return sendJson(connection, request, refusal, errorBody(why));
+}
+
+MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
+    if (request.method == "OPTIONS") {
+        MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        MHD_add_response_header(response, "Access-Control-Allow-Methods", ALLOWED_METHODS);
+        const std::string asked = header(connection, "Access-Control-Request-Headers");
+        if (!asked.empty()) MHD_add_response_header(response, "Access-Control-Allow-Headers", asked.c_str());
+        MHD_add_response_header(response, "Access-Control-Max-Age", "86400");
+        return send(connection, request, 204, response);
+    }
+    if (files_)
+        if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
+    // Past a few at once, more requests in the store only contend for it;
+    // the health check never queues behind them.
+    const bool queued = request.path() != settings_.unqueuedPath;
+    if (queued && !handlerTurns_.enter(TURN_WAIT))
+        return sendJson(connection, request, 503, errorBody("the service is busy"));
+    const HttpAnswer reply = handler_(request.target);
+    if (queued) handlerTurns_.leave();
+    return sendJson(connection, request, reply.status, reply.body);
+}
+
+std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Request& request) {
+    std::optional<StaticFile> file = files_->find(request.path(), acceptsGzip(header(connection, "Accept-Encoding")));
+    if (!file) return std::nullopt;
+    MHD_Response* response;
+    int status = 200;
+    if (header(connection, "If-None-Match") == file->etag) {
+        if (file->fd >= 0) ::close(file->fd);
+        response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        status = 304;
+    } else if (file->gzipped) {
+        auto* kept = new std::shared_ptr<const std::string>(file->gzipped);
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            file->size, const_cast<char*>(file->gzipped->data()),
+            [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, kept);
+        MHD_add_response_header(response, "Content-Encoding", "gzip");
+    } else {
+        response = MHD_create_response_from_fd64(file->size, file->fd);
+    }
+    if (!response) return sendJson(connection, request, 500, errorBody("cannot send the file"));
+    MHD_add_response_header(response, "Content-Type", file->type.c_str());
+    MHD_add_response_header(response, "ETag", file->etag.c_str());
+    MHD_add_response_header(response, "Cache-Control", file->cacheControl.c_str());
+    if (file->compressible) MHD_add_response_header(response, "Vary", "Accept-Encoding");
+    return send(connection, request, status, response);
+}
+
+MHD_Result HttpServer::sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_add_response_header(response, "Content-Type", JSON_TYPE);
+    if (status == 405) MHD_add_response_header(response, "Allow", ALLOWED_METHODS);
+    return send(connection, request, status, response);
+}
+
+MHD_Result HttpServer::send(MHD_Connection* connection, Request& request, int status, MHD_Response* response) {
+    // No request carries credentials, so any origin may read the answers.
+    MHD_add_response_header(response, "Access-Control-Allow-Origin", settings_.allowOrigin.c_str());
+    request.status = status;
+    const MHD_Result queued = MHD_queue_response(connection, unsigned(status), response);
+    MHD_destroy_response(response);
+    return queued;
 }
 
 }  // namespace service

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <sys/socket.h>
+// Needs the socket types first.
+#include <microhttpd.h>
+
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "server/connection_dispatcher.h"
+#include "server/connection_limit.h"
+#include "server/static_files.h"
+#include "server/turn_queue.h"
 
 namespace service {
 
@@ -19,18 +27,26 @@ struct HttpAnswer {
 struct HttpSettings {
     std::string allowOrigin = "*";         ///< the Access-Control-Allow-Origin of every answer
     std::optional<std::string> webFolder;  ///< static files served from the same origin
-    ConnectionLimits limits;
+    std::size_t maxConnections = 1024;     ///< lowered to fit the descriptor limit
+    std::string unqueuedPath = "/health";  ///< handled at once, never waiting its turn
 };
 
-/// The HTTP/1.1 server: requests are parsed, routed and answered by
-/// cpp-httplib, connections are kept by a ConnectionDispatcher. GET and HEAD
-/// go to the handler (after a file of the web folder, when one matches),
-/// OPTIONS gets the cross-origin preflight answer, any other method a 405.
-/// Logs one line per request to stdout: method, target, status, milliseconds.
+/// How many requests are in the handler at once at most; the others wait
+/// their turn in the order they came (at most 5 s, then 503).
+inline constexpr int HANDLER_TURNS = 16;
+
+/// The HTTP/1.1 server. Connections, framing (lengths, chunked bodies,
+/// pipelining) and timeouts are libmicrohttpd's, a thread for each
+/// connection (so a request waiting on a slow store holds up no other
+/// connection, and no file); what is ours is the routing: GET and HEAD of a
+/// file of the web folder are answered with it, other GETs and HEADs by the
+/// handler (HANDLER_TURNS at a time), OPTIONS gets the cross-origin preflight
+/// answer, any other method a 405. Logs one line per request: method,
+/// target, status, milliseconds.
 class HttpServer {
 public:
     /// Called, on several threads at once, with the target of every GET
-    /// ("/api/x?a=1").
+    /// that is not a file ("/api/x?a=1").
     using Handler = std::function<HttpAnswer(const std::string& target)>;
 
     HttpServer(Handler handler, HttpSettings settings);
@@ -42,22 +58,40 @@ public:
     /// False with `error` when that fails.
     bool listen(const std::string& address, int port, std::string& error);
     /// The port listened on.
-    int port() const;
+    int port() const { return port_; }
 
-    /// Serves on threads of its own until stop().
-    void start();
+    /// Serves on threads of its own until stop(); false with `error` when
+    /// the server cannot start.
+    bool start(std::string& error);
+    /// Stops taking connections, answers the requests in hand and stops.
     void stop();
 
 private:
-    class Router;
-    /// Answers the requests buffered on `connection`; true to keep it open.
-    bool serve(Connection& connection);
-    /// Sends `status` with its JSON error and closes, for requests httplib
-    /// is not given.
-    void answerAndClose(Connection& connection, int status, const std::string& target);
+    struct Request;
+    static void* requestArrived(void* self, const char* uri, MHD_Connection* connection);
+    static MHD_Result onRequest(void* self, MHD_Connection* connection, const char* url, const char* method,
+                                const char* version, const char* upload, std::size_t* uploadSize, void** context);
+    static void requestDone(void* self, MHD_Connection* connection, void** context, MHD_RequestTerminationCode why);
+    static void connectionChanged(void* self, MHD_Connection* connection, void** socketContext,
+                                  MHD_ConnectionNotificationCode what);
 
-    std::unique_ptr<Router> router_;
-    ConnectionDispatcher dispatcher_;
+    /// The request's first look, once its head is all there: refused at
+    /// once when it cannot be served, before any body is read.
+    MHD_Result begin(MHD_Connection* connection, Request& request);
+    MHD_Result answer(MHD_Connection* connection, Request& request);
+    /// The file of the web folder the request names, sent; nothing when there is none.
+    std::optional<MHD_Result> answerFile(MHD_Connection* connection, Request& request);
+    MHD_Result send(MHD_Connection* connection, Request& request, int status, MHD_Response* response);
+    MHD_Result sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body);
+
+    Handler handler_;
+    HttpSettings settings_;
+    std::unique_ptr<StaticFiles> files_;
+    ConnectionLimit limit_;
+    TurnQueue handlerTurns_{HANDLER_TURNS};
+    int listener_ = -1;
+    int port_ = 0;
+    MHD_Daemon* daemon_ = nullptr;
 };
 
 }  // namespace service

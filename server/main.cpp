@@ -24,7 +24,9 @@ namespace {
 
 // The largest data file --import reads.
 constexpr std::uintmax_t MOST_IMPORTED_BYTES = std::uintmax_t(1) << 30;
-constexpr auto TRIM_INTERVAL = std::chrono::hours(1);
+constexpr auto UPKEEP_INTERVAL = std::chrono::hours(1);
+// How long the last lines of the log may take to be printed at the end.
+constexpr int LAST_LINES_WAIT_MS = 2000;
 
 std::int64_t secondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -89,13 +91,14 @@ bool exportTo(service::Store& store, const std::string& path) {
     }
 }
 
-// Deletes pings older than `keepDays` now and every hour until stopped.
-class PingTrimmer {
+// Every hour until stopped, and now: makes the store ready for the coming
+// writes and deletes pings older than `keepDays` (when above 0).
+class HourlyUpkeep {
 public:
-    PingTrimmer(service::Store& store, int keepDays) : store_(store), keepDays_(keepDays) {
-        if (keepDays_ > 0) thread_ = std::thread([this] { run(); });
+    HourlyUpkeep(service::Store& store, int keepDays) : store_(store), keepDays_(keepDays) {
+        thread_ = std::thread([this] { run(); });
     }
-    ~PingTrimmer() {
+    ~HourlyUpkeep() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             stopping_ = true;
@@ -110,13 +113,19 @@ private:
         while (!stopping_) {
             lock.unlock();
             try {
-                const std::int64_t gone = store_.trimPings(secondsNow() - std::int64_t(keepDays_) * 86400);
+                store_.prepareAhead();
+            } catch (const service::StoreError& e) {
+                service::printLine(std::string("store: cannot prepare for the coming writes: ") + e.what());
+            }
+            try {
+                const std::int64_t gone =
+                    keepDays_ > 0 ? store_.trimPings(secondsNow() - std::int64_t(keepDays_) * 86400) : 0;
                 if (gone > 0) service::printLine("store: trimmed " + std::to_string(gone) + " pings");
             } catch (const service::StoreError& e) {
                 service::printLine(std::string("store: cannot trim pings: ") + e.what());
             }
             lock.lock();
-            woken_.wait_for(lock, TRIM_INTERVAL, [this] { return stopping_; });
+            woken_.wait_for(lock, UPKEEP_INTERVAL, [this] { return stopping_; });
         }
     }
 
@@ -138,6 +147,10 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // An output nobody reads any more, or a file that may not grow (a full
+    // disk, a size limit), fails its writes instead of ending the service.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
 
     std::string error;
     const std::optional<service::Options> options =
@@ -169,7 +182,7 @@ int main(int argc, char** argv) {
             return std::int64_t(seeds() % 900000 + 100000);
         },
         secondsNow);
-    service::HttpSettings http{options->allowOrigin, options->web, {.maxConnections = options->maxConnections}};
+    service::HttpSettings http{options->allowOrigin, options->web, options->maxConnections};
     service::HttpServer server(
         [&answers](const std::string& target) {
             const service::Reply reply = answers.handle(target);
@@ -179,12 +192,13 @@ int main(int argc, char** argv) {
         http);
 
     if (!server.listen(options->host, options->port, error)) return fail(error);
-    PingTrimmer trimmer(*store, options->keepDays);
-    server.start();
-    std::cout << "fruitbears-service listening on " << options->host << ":" << server.port() << std::endl;
+    HourlyUpkeep upkeep(*store, options->keepDays);
+    if (!server.start(error)) return fail(error);
+    service::printLine("fruitbears-service listening on " + options->host + ":" + std::to_string(server.port()));
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.stop();
-    std::cout << "fruitbears-service stopped" << std::endl;
+    service::printLine("fruitbears-service stopped");
+    service::flushLog(LAST_LINES_WAIT_MS);
     return 0;
 }

@@ -1,14 +1,20 @@
 #include "server/postgres_store.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
+#include <cctype>
+#include <chrono>
+#include <ctime>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <vector>
 
 #include "server/connection_pool.h"
 #include "server/event_names.h"
 #include "server/transaction.h"
+#include "server/url_text.h"
 
 namespace service {
 
@@ -35,12 +41,72 @@ const char* const MIGRATIONS[] = {
        CREATE TABLE clicks (id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, time BIGINT NOT NULL,
                             q BIGINT NOT NULL, notify_id BIGINT NOT NULL);
        CREATE TABLE imports (digest TEXT PRIMARY KEY, time BIGINT NOT NULL);)",
+    // Pings in a table per month, so old ones go by the month; and a row
+    // the health check writes.
+    R"(SET LOCAL TimeZone = 'UTC';
+       CREATE TABLE health (id INTEGER PRIMARY KEY, time BIGINT NOT NULL);
+       CREATE SEQUENCE ping_ids;
+       SELECT setval('ping_ids', coalesce((SELECT max(id) FROM pings), 0) + 1, false);
+       ALTER TABLE pings RENAME TO pings_unpartitioned;
+       ALTER INDEX pings_by_time RENAME TO pings_unpartitioned_by_time;
+       CREATE TABLE pings (id BIGINT NOT NULL DEFAULT nextval('ping_ids'), time BIGINT NOT NULL,
+                           event INTEGER NOT NULL, uid TEXT NOT NULL) PARTITION BY RANGE (time);
+       ALTER SEQUENCE ping_ids OWNED BY pings.id;
+       CREATE INDEX pings_by_time ON pings (time);
+       CREATE TABLE pings_other PARTITION OF pings DEFAULT;
+       DO $$
+       DECLARE month timestamptz;
+       BEGIN
+         FOR month IN SELECT generate_series(
+             date_trunc('month', greatest(to_timestamp(coalesce((SELECT min(time) FROM pings_unpartitioned),
+                                                                extract(epoch FROM now()))),
+                                          now() - interval '20 years')),
+             date_trunc('month', now()), interval '1 month') LOOP
+           EXECUTE format('CREATE TABLE %I PARTITION OF pings FOR VALUES FROM (%s) TO (%s)',
+                          'pings_' || to_char(month, 'YYYY_MM'), extract(epoch FROM month)::bigint,
+                          extract(epoch FROM month + interval '1 month')::bigint);
+         END LOOP;
+       END $$;
+       INSERT INTO pings (id, time, event, uid) SELECT id, time, event, uid FROM pings_unpartitioned;
+       DROP TABLE pings_unpartitioned;)",
 };
 constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
 // Any number, the same in every service process: they bring the schema up
 // one at a time.
 constexpr const char* SCHEMA_LOCK = "SELECT pg_advisory_xact_lock(8470)";
 constexpr const char* INSTALLATION_COLUMNS = "q, uid, device_id, app_id, hash_seed, registered, email, model, locale";
+// A request's statement that has no answer by then fails, and its
+// connection is closed: a stalled database is an error, not a wait.
+constexpr auto STATEMENT_TIMEOUT = std::chrono::milliseconds(2000);
+// Bringing the schema up (moving the pings into months) and trimming may take long.
+constexpr auto MAINTENANCE_TIMEOUT = std::chrono::minutes(30);
+// libpq's own limit on connecting, in seconds (2 is its least); a URL's
+// own connect_timeout goes first.
+constexpr const char* CONNECT_TIMEOUT_S = "2";
+// Months of ping tables made ahead of the clock.
+constexpr int MONTHS_AHEAD = 2;
+
+// The start of the month `offset` months after the one holding `time`, UTC.
+std::int64_t monthStart(std::int64_t time, int offset) {
+    const std::time_t t = std::time_t(time);
+    std::tm utc{};
+    ::gmtime_r(&t, &utc);
+    std::tm start{};
+    start.tm_year = utc.tm_year + (utc.tm_mon + offset) / 12;
+    start.tm_mon = (utc.tm_mon + offset) % 12;
+    start.tm_mday = 1;
+    return std::int64_t(::timegm(&start));
+}
+
+// "pings_2026_12" for the month starting at `start`.
+std::string monthTable(std::int64_t start) {
+    const std::time_t t = std::time_t(start);
+    std::tm utc{};
+    ::gmtime_r(&t, &utc);
+    char name[32];
+    std::strftime(name, sizeof name, "pings_%Y_%m", &utc);
+    return name;
+}
 
 class Result {
 public:
@@ -76,13 +142,19 @@ struct Param {
 };
 
 // One connection with its prepared statements; used by one thread at a time.
+// Every wait for the server is bounded.
 class Connection {
 public:
-    explicit Connection(const std::string& url) : connection_(PQconnectdb(url.c_str())) {
+    using Timeout = std::chrono::milliseconds;
+
+    explicit Connection(const std::string& url) {
+        const char* const keys[] = {"connect_timeout", "dbname", nullptr};
+        const char* const values[] = {CONNECT_TIMEOUT_S, url.c_str(), nullptr};
+        connection_ = PQconnectdbParams(keys, values, 1);
         if (PQstatus(connection_) != CONNECTION_OK) {
-            const std::string why = PQerrorMessage(connection_);
+            const std::string why = failure();
             PQfinish(connection_);
-            throw StoreError("postgresql: " + why.substr(0, why.find_last_not_of("\n ") + 1));
+            throw StoreError(why);
         }
         // Notices ("already exists, skipping") are not for the log.
         PQsetNoticeProcessor(
@@ -93,29 +165,32 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     /// Runs `sql`, prepared on first use, with `params` as $1, $2, ...
-    Result query(const std::string& sql, const std::vector<Param>& params = {}) {
+    Result query(const std::string& sql, const std::vector<Param>& params = {}, Timeout timeout = STATEMENT_TIMEOUT) {
         std::string name = "s";
         name += std::to_string(statements_.size());
         auto [found, isNew] = statements_.try_emplace(sql, std::move(name));
         if (isNew) {
-            Result prepared(PQprepare(connection_, found->second.c_str(), sql.c_str(), int(params.size()), nullptr));
-            if (!prepared.succeeded()) {
-                const std::string why = failure();
+            const bool sent =
+                PQsendPrepare(connection_, found->second.c_str(), sql.c_str(), int(params.size()), nullptr) == 1;
+            try {
+                if (!sent) throw StoreError(failure());
+                awaitResult(timeout);
+            } catch (const StoreError&) {
                 statements_.erase(found);
-                throw StoreError(why);
+                throw;
             }
         }
         std::vector<const char*> values;
         for (const Param& p : params) values.push_back(p.value.c_str());
-        Result result(
-            PQexecPrepared(connection_, found->second.c_str(), int(values.size()), values.data(), nullptr, nullptr, 0));
-        if (!result.succeeded()) throw StoreError(failure());
-        return result;
+        if (PQsendQueryPrepared(connection_, found->second.c_str(), int(values.size()), values.data(), nullptr, nullptr,
+                                0) != 1)
+            throw StoreError(failure());
+        return awaitResult(timeout);
     }
     /// Runs `sql` (one or more statements without parameters).
-    void run(const std::string& sql) {
-        Result result(PQexec(connection_, sql.c_str()));
-        if (!result.succeeded()) throw StoreError(failure());
+    void run(const std::string& sql, Timeout timeout = STATEMENT_TIMEOUT) {
+        if (PQsendQuery(connection_, sql.c_str()) != 1) throw StoreError(failure());
+        awaitResult(timeout);
     }
     bool broken() const { return PQstatus(connection_) != CONNECTION_OK; }
 
@@ -133,12 +208,41 @@ public:
     }
 
 private:
-    std::string failure() const {
-        const std::string why = PQerrorMessage(connection_);
+    // The last result of what was sent; throws when any failed, or when the
+    // server has not answered within `timeout` (the connection is then
+    // closed: what it was doing is abandoned).
+    Result awaitResult(Timeout timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (PQisBusy(connection_)) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            pollfd watched{PQsocket(connection_), POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&watched, 1, int(left.count())) == 0) {
+                const std::string seconds = std::to_string(timeout.count() / 1000.0).substr(0, 3);
+                PQfinish(connection_);
+                connection_ = nullptr;
+                throw StoreError("postgresql: no answer within " + seconds + " s");
+            }
+            if (PQconsumeInput(connection_) != 1) throw StoreError(failure());
+        }
+        std::optional<Result> last;
+        std::string failed;
+        while (PGresult* next = PQgetResult(connection_)) {
+            Result result(next);
+            if (!result.succeeded() && failed.empty()) failed = failure(next);
+            last.emplace(std::move(result));
+        }
+        if (!failed.empty()) throw StoreError(failed);
+        if (!last) throw StoreError(failure());
+        return std::move(*last);
+    }
+
+    std::string failure(const PGresult* result = nullptr) const {
+        const std::string why = result ? PQresultErrorMessage(result) : PQerrorMessage(connection_);
         return "postgresql: " + why.substr(0, why.find_last_not_of("\n ") + 1);
     }
 
-    PGconn* connection_;
+    PGconn* connection_ = nullptr;
     std::map<std::string, std::string> statements_;
 };
 
@@ -146,8 +250,9 @@ const std::string SELECT_INSTALLATION = std::string("SELECT ") + INSTALLATION_CO
 
 class PostgresStore final : public Store {
 public:
-    explicit PostgresStore(const std::string& url)
-        : pool_([url] { return std::make_unique<Connection>(url); }, MOST_STORE_CONNECTIONS),
+    PostgresStore(const std::string& url, std::function<std::int64_t()> now)
+        : now_(std::move(now)),
+          pool_([url] { return std::make_unique<Connection>(url); }, MOST_STORE_CONNECTIONS),
           events_([this](const std::string& name) {
               return with([&](Connection& c) {
                   c.query("INSERT INTO events (name) VALUES ($1) ON CONFLICT DO NOTHING", {name});
@@ -167,12 +272,13 @@ public:
             if (found > SCHEMA_VERSION)
                 throw StoreError("its schema (" + std::to_string(found) + ") is newer than this service knows (" +
                                  std::to_string(SCHEMA_VERSION) + ")");
-            for (std::int64_t step = found; step < SCHEMA_VERSION; ++step) c.run(MIGRATIONS[step]);
+            for (std::int64_t step = found; step < SCHEMA_VERSION; ++step) c.run(MIGRATIONS[step], MAINTENANCE_TIMEOUT);
             c.run("DELETE FROM schema_version");
             c.query("INSERT INTO schema_version (version) VALUES ($1)", {std::int64_t(SCHEMA_VERSION)});
             transaction.commit();
             return 0;
         });
+        makeMonthsAhead();
     }
 
     Installation installationFor(const std::string& deviceId, const std::string& appId,
@@ -225,13 +331,38 @@ public:
         with([&](Connection& c) { return insertClick(c, click); });
     }
 
+    void prepareAhead() override { makeMonthsAhead(); }
+
+    // Months wholly before `time` are dropped as tables; the rest of the
+    // old pings (in the month holding `time`, or outside every month) are deleted.
     std::int64_t trimPings(std::int64_t time) override {
-        return with([&](Connection& c) { return c.query("DELETE FROM pings WHERE time < $1", {time}).affected(); });
+        return with([&](Connection& c) {
+            std::int64_t gone = 0;
+            const Result months = c.query(
+                "SELECT child.relname FROM pg_inherits JOIN pg_class child ON child.oid = pg_inherits.inhrelid "
+                "WHERE pg_inherits.inhparent = 'pings'::regclass AND child.relname ~ '^pings_[0-9]{4}_[0-9]{2}$'");
+            for (int row = 0; row < months.rows(); ++row) {
+                const std::string table = months.text(row, 0);
+                if (monthEnd(table) > time) continue;
+                Transaction<Connection> transaction(c, "BEGIN");
+                gone += c.query("SELECT count(*) FROM " + table, {}, MAINTENANCE_TIMEOUT).number(0, 0);
+                c.run("DROP TABLE " + table, MAINTENANCE_TIMEOUT);
+                transaction.commit();
+            }
+            return gone + c.query("DELETE FROM pings WHERE time < $1", {time}, MAINTENANCE_TIMEOUT).affected();
+        });
     }
 
+    // A write, so a database that answers but cannot store is found unhealthy.
     bool healthy() override {
         try {
-            return with([](Connection& c) { return c.query("SELECT 1").rows() == 1; });
+            return with([&](Connection& c) {
+                return c.query(
+                            "INSERT INTO health (id, time) VALUES (1, $1) "
+                            "ON CONFLICT (id) DO UPDATE SET time = excluded.time",
+                            {now_()})
+                           .affected() == 1;
+            });
         } catch (const StoreError&) {
             return false;
         }
@@ -251,6 +382,7 @@ public:
                                               i.email, i.model, i.locale});
                 if (added.affected() == 0) expectSame(c, i);
             }
+            makeMonthsOf(c, data.pings);
             for (std::size_t n = 0; n < data.pings.size(); ++n)
                 insertPing(c, data.pings[n].time, eventIds[n], data.pings[n].uid);
             for (const NoticeClick& click : data.clicks) insertClick(c, click);
@@ -290,10 +422,55 @@ public:
     }
 
 private:
+    // The tables of this month and the next MONTHS_AHEAD, so a ping never
+    // lands outside its month's table (one that did would keep its month's
+    // table from being made).
+    void makeMonthsAhead() {
+        with([&](Connection& c) {
+            Transaction<Connection> transaction(c, "BEGIN");
+            c.run(SCHEMA_LOCK);
+            for (int offset = 0; offset <= MONTHS_AHEAD; ++offset) {
+                makeMonth(c, monthStart(now_(), offset));
+            }
+            transaction.commit();
+            return 0;
+        });
+    }
+
+    // The tables of the months of `pings` (imported ones, so they go by
+    // the month as well), but for a month some of whose pings already lie
+    // outside every month's table.
+    static void makeMonthsOf(Connection& c, const std::vector<Ping>& pings) {
+        std::set<std::int64_t> months;
+        for (const Ping& ping : pings) months.insert(monthStart(ping.time, 0));
+        for (const std::int64_t start : months) {
+            const std::int64_t end = monthStart(start, 1);
+            if (c.query("SELECT 1 FROM pings_other WHERE time >= $1 AND time < $2 LIMIT 1", {start, end}).rows() > 0)
+                continue;
+            makeMonth(c, start);
+        }
+    }
+
+    // The table of the month starting at `start`, unless there is one.
+    static void makeMonth(Connection& c, std::int64_t start) {
+        c.run("CREATE TABLE IF NOT EXISTS " + monthTable(start) + " PARTITION OF pings FOR VALUES FROM (" +
+                  std::to_string(start) + ") TO (" + std::to_string(monthStart(start, 1)) + ")",
+              MAINTENANCE_TIMEOUT);
+    }
+
+    // The end of the month a table "pings_YYYY_MM" holds.
+    static std::int64_t monthEnd(const std::string& table) {
+        std::tm start{};
+        start.tm_year = std::stoi(table.substr(6, 4)) - 1900;
+        start.tm_mon = std::stoi(table.substr(11, 2)) - 1;
+        start.tm_mday = 1;
+        return monthStart(std::int64_t(::timegm(&start)), 1);
+    }
+
     // Runs `work` on a pooled connection; one that broke is replaced next time.
     template <class Work>
     std::invoke_result_t<Work, Connection&> with(Work work) {
-        auto lease = pool_.take();
+        auto lease = pool_.take(StoreError("postgresql: every connection is busy"));
         try {
             lease->reconnectIfClosed();
             return work(*lease);
@@ -321,6 +498,7 @@ private:
             .affected();
     }
 
+    std::function<std::int64_t()> now_;
     ConnectionPool<Connection> pool_;
     EventNames events_;
 };
@@ -328,17 +506,38 @@ private:
 }  // namespace
 
 std::string redactedUrl(const std::string& url) {
-    const std::size_t scheme = url.find("://");
-    if (scheme == std::string::npos) return url;
-    const std::size_t hostEnd = url.find_first_of("/?", scheme + 3);
-    const std::size_t at = url.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
-    if (at == std::string::npos || at < scheme) return url;
-    return url.substr(0, scheme + 3) + url.substr(at + 1);
+    std::string out = url;
+    // The password of "scheme://user:password@host".
+    const std::size_t scheme = out.find("://");
+    if (scheme != std::string::npos) {
+        const std::size_t hostEnd = out.find_first_of("/?", scheme + 3);
+        const std::size_t at = out.rfind('@', hostEnd == std::string::npos ? std::string::npos : hostEnd);
+        if (at != std::string::npos && at > scheme) {
+            const std::size_t colon = out.find(':', scheme + 3);
+            if (colon != std::string::npos && colon < at) out.replace(colon + 1, at - colon - 1, "***");
+        }
+    }
+    // A password=... among the query's parameters, however its name is
+    // written (escapes and case).
+    const std::size_t mark = out.find('?');
+    if (mark == std::string::npos) return out;
+    std::string query = out.substr(mark + 1), kept;
+    for (std::size_t start = 0; start <= query.size();) {
+        const std::size_t amp = std::min(query.find('&', start), query.size());
+        std::string pair = query.substr(start, amp - start);
+        const std::size_t eq = pair.find('=');
+        std::string key = percentDecoded(pair.substr(0, eq)).value_or(pair.substr(0, eq));
+        for (char& ch : key) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (key == "password" || key == "passfile") pair = pair.substr(0, eq) + "=***";
+        kept += (kept.empty() ? "" : "&") + pair;
+        start = amp + 1;
+    }
+    return out.substr(0, mark + 1) + kept;
 }
 
 std::unique_ptr<Store> openPostgresStore(const std::string& url, std::string& error) {
     try {
-        auto store = std::make_unique<PostgresStore>(url);
+        auto store = std::make_unique<PostgresStore>(url, [] { return std::int64_t(std::time(nullptr)); });
         store->prepare();
         return store;
     } catch (const StoreError& e) {

@@ -12,7 +12,8 @@ namespace service {
 /// reached or holds a newer schema.
 std::unique_ptr<Store> openPostgresStore(const std::string& url, std::string& error);
 
-/// `url` without the user name and password, for messages.
+/// `url` with its password (after the user name, or a password=
+/// parameter) replaced by ***, for messages.
 std::string redactedUrl(const std::string& url);
 
 }  // namespace service

@@ -23,6 +23,8 @@ std::optional<std::string> parameter(const std::map<std::string, std::string>& q
 // models, locales, addresses, events); the game's are far shorter.
 constexpr std::size_t MOST_STORED_CHARACTERS = 256;
 
+constexpr const char* NOT_TEXT = "the request holds bytes that are not UTF-8 text";
+
 bool tooLong(const std::optional<std::string>& text) { return text && text->size() > MOST_STORED_CHARACTERS; }
 
 // A parameter that must be a whole number of 0 or more.
@@ -85,8 +87,16 @@ Reply Service::handle(const std::string& target) {
 Reply Service::answer(const Target& target) {
     const std::vector<std::string>& s = target.segments;
     const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : std::string(); };
-    for (const auto& [key, value] : target.query)
+    // One rule for every store: text that is not UTF-8, or holds a NUL, is
+    // refused before any store sees it.
+    // (The device identifier is checked once unscrambled, as it is stored.)
+    const bool scrambledAt2 = at(0) == "api" && at(1) == "init" && s.size() == 4;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!(scrambledAt2 && i == 2) && !storableText(s[i])) return failure(400, NOT_TEXT);
+    for (const auto& [key, value] : target.query) {
+        if (!storableText(key) || !storableText(value)) return failure(400, NOT_TEXT);
         if (tooLong(value)) return failure(400, "the parameter " + key.substr(0, 32) + " is too long");
+    }
     const std::map<std::string, std::string>& query = target.query;
     if (s.size() == 1 && s[0].empty()) return ok({{"service", "fruitbears-service"}});
     if (s.size() == 1 && s[0] == "health") return health();
@@ -110,8 +120,10 @@ Reply Service::init(const std::vector<std::string>& segments, const std::map<std
     }
     const std::string deviceId = unscrambledDeviceId(segments[2]);
     if (deviceId.empty() || segments[3].empty()) return failure(400, "missing device identifier or app id");
+    if (!storableText(deviceId)) return failure(400, NOT_TEXT);
     if (tooLong(deviceId) || tooLong(segments[3])) return failure(400, "device identifier or app id too long");
-    return installationData(store_.installationFor(deviceId, segments[3], newHashSeed_()), query);
+    return installationData(written([&] { return store_.installationFor(deviceId, segments[3], newHashSeed_()); }),
+                            query);
 }
 
 Reply Service::installationData(Installation installation, const std::map<std::string, std::string>& query) {
@@ -119,7 +131,10 @@ Reply Service::installationData(Installation installation, const std::map<std::s
     const std::string locale = parameter(query, "locale").value_or(installation.locale);
     // Most launches report what the last one did: nothing to write then.
     if (model != installation.model || locale != installation.locale)
-        store_.reportDevice(installation.q, model, locale);
+        written([&] {
+            store_.reportDevice(installation.q, model, locale);
+            return 0;
+        });
     const auto app = config_.apps.find(installation.appId);
     const AppSettings settings =
         app != config_.apps.end() ? app->second : AppSettings{config_.defaultRatingURL + installation.appId, {}};
@@ -144,7 +159,10 @@ Reply Service::noticeClicked(const std::map<std::string, std::string>& query) {
     const std::optional<std::int64_t> q = count(parameter(query, "q"));
     const std::optional<std::int64_t> id = count(parameter(query, "notifyid"));
     if (!q || !id) return failure(400, "q and notifyid must be whole numbers");
-    store_.addClick({now_(), *q, *id});
+    written([&] {
+        store_.addClick({now_(), *q, *id});
+        return 0;
+    });
     return ok();
 }
 
@@ -161,7 +179,7 @@ Reply Service::registration(const std::map<std::string, std::string>& query) {
     const std::optional<std::string> email = parameter(query, "email");
     if (!q || !email || email->find('@') == std::string::npos)
         return failure(400, "q and an e-mail address are needed");
-    if (!store_.registerEmail(*q, *email)) return failure(404, "unknown installation");
+    if (!written([&] { return store_.registerEmail(*q, *email); })) return failure(404, "unknown installation");
     return ok();
 }
 
@@ -169,12 +187,20 @@ Reply Service::analytics(const std::map<std::string, std::string>& query) {
     const std::optional<std::string> event = parameter(query, "DATA2");
     if (parameter(query, "DATA1") != "analytics" || !event || event->empty())
         return failure(400, "DATA1=analytics and an event in DATA2 are needed");
-    store_.addPing({now_(), *event, parameter(query, "UID").value_or("")});
+    written([&] {
+        store_.addPing({now_(), *event, parameter(query, "UID").value_or("")});
+        return 0;
+    });
     return ok();
 }
 
 Reply Service::health() {
-    if (!store_.healthy()) return failure(503, "the store is unavailable");
+    // The check's own write may get through where the requests' larger ones
+    // fail (a disk with a little room left): writes failing lately, none
+    // done since, count as well.
+    const std::int64_t failed = lastFailedWrite_;
+    const bool failingLately = failed > lastGoodWrite_ && now_() - failed < WRITE_TROUBLE_SECONDS;
+    if (failingLately || !store_.healthy()) return failure(503, "the store is unavailable");
     return ok({{"status", "ok"}});
 }
 

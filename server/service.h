@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,7 +46,8 @@ struct Reply {
 };
 
 /// The maker's service: answers each GET target from the store and config.
-/// It keeps no state of its own, so any number of threads may call it.
+/// Its only state of its own is when store writes last failed and
+/// succeeded, so any number of threads may call it.
 class Service {
 public:
     /// `newHashSeed` makes the seed of a new installation (called from
@@ -67,11 +69,28 @@ private:
     Reply registration(const std::map<std::string, std::string>& query);
     Reply analytics(const std::map<std::string, std::string>& query);
     Reply health();
+    /// Runs the store write `write`, noting when writes last failed and succeeded.
+    template <class Write>
+    auto written(Write write) {
+        try {
+            auto result = write();
+            lastGoodWrite_ = now_();
+            return result;
+        } catch (const StoreError&) {
+            lastFailedWrite_ = now_();
+            throw;
+        }
+    }
+
+    /// How long failed writes, none succeeding since, keep the health check at 503.
+    static constexpr std::int64_t WRITE_TROUBLE_SECONDS = 10;
 
     Store& store_;
     ServiceConfig config_;
     std::function<std::int64_t()> newHashSeed_;
     std::function<std::int64_t()> now_;
+    std::atomic<std::int64_t> lastGoodWrite_ = 0;
+    std::atomic<std::int64_t> lastFailedWrite_ = 0;
 };
 
 }  // namespace service

@@ -35,11 +35,16 @@ const char* const MIGRATIONS[] = {
        CREATE INDEX pings_by_time ON pings (time);
        CREATE TABLE clicks (time INTEGER NOT NULL, q INTEGER NOT NULL, notify_id INTEGER NOT NULL);
        CREATE TABLE imports (digest TEXT PRIMARY KEY, time INTEGER NOT NULL);)",
+    // A row the health check writes.
+    "CREATE TABLE health (id INTEGER PRIMARY KEY, time INTEGER NOT NULL);",
 };
 constexpr int SCHEMA_VERSION = int(std::size(MIGRATIONS));
-// Threads of this process wait for the write lock on a mutex; other
-// processes on the same file are waited for this long.
-constexpr int BUSY_TIMEOUT_MS = 5000;
+// Threads of this process wait for the write lock on a mutex, other
+// processes on the same file and a statement's own work are waited for, at
+// most this long each; then the store is called unavailable.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr auto STATEMENT_TIMEOUT = std::chrono::milliseconds(BUSY_TIMEOUT_MS);
+constexpr auto MAINTENANCE_TIMEOUT = std::chrono::milliseconds(std::chrono::minutes(30));
 constexpr auto CHECKPOINT_INTERVAL = std::chrono::milliseconds(500);
 // About 64 MiB of journal, in pages of 4 KiB.
 constexpr int MOST_JOURNAL_PAGES = 16384;
@@ -104,6 +109,15 @@ public:
             throw StoreError("cannot open " + path + ": " + why);
         }
         sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+        // A statement running past its deadline is interrupted.
+        sqlite3_progress_handler(
+            db_, 1000,
+            [](void* deadline) {
+                return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(deadline)
+                           ? 1
+                           : 0;
+            },
+            &deadline_);
         // In WAL mode a commit is written to the journal before it returns,
         // so a killed process loses nothing it acknowledged; the journal is
         // flushed to the disk at checkpoints, not at every commit, which
@@ -123,8 +137,13 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    /// Each statement from now on (from its preparing to its last row) must
+    /// finish within `timeout`.
+    void allow(std::chrono::milliseconds timeout) { timeout_ = timeout; }
+
     /// The statement for `sql`, prepared on first use.
     Statement prepared(const std::string& sql) {
+        deadline_ = std::chrono::steady_clock::now() + timeout_;
         sqlite3_stmt*& statement = statements_[sql];
         if (!statement && sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
             statements_.erase(sql);
@@ -134,6 +153,7 @@ public:
     }
     /// Runs `sql` (one or more statements without results).
     void run(const std::string& sql) {
+        deadline_ = std::chrono::steady_clock::now() + timeout_;
         char* message = nullptr;
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
             const std::string why = message ? message : sqlite3_errmsg(db_);
@@ -154,6 +174,38 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
+    std::chrono::milliseconds timeout_ = STATEMENT_TIMEOUT;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+};
+
+// Lets the statements of `c` take long while it lives (import, export and
+// trimming, which go through every row).
+class Unhurried {
+public:
+    explicit Unhurried(Connection& c) : c_(c) { c_.allow(MAINTENANCE_TIMEOUT); }
+    ~Unhurried() { c_.allow(STATEMENT_TIMEOUT); }
+    Unhurried(const Unhurried&) = delete;
+    Unhurried& operator=(const Unhurried&) = delete;
+
+private:
+    Connection& c_;
+};
+
+const StoreError BUSY("sqlite: every connection is busy");
+
+// The turn of one thread of this process to write, waited for at most
+// BUSY_TIMEOUT_MS.
+class WriteTurn {
+public:
+    explicit WriteTurn(std::timed_mutex& lock) : lock_(lock) {
+        if (!lock_.try_lock_for(STATEMENT_TIMEOUT)) throw StoreError("sqlite: the database is busy");
+    }
+    ~WriteTurn() { lock_.unlock(); }
+    WriteTurn(const WriteTurn&) = delete;
+    WriteTurn& operator=(const WriteTurn&) = delete;
+
+private:
+    std::timed_mutex& lock_;
 };
 
 class SqliteStore final : public Store {
@@ -188,14 +240,14 @@ public:
 
     // Brings the schema up to date; the error of a file that is no store.
     void prepare(bool inMemory) {
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
         const std::int64_t found = schemaVersion(*c);
         if (found > SCHEMA_VERSION)
             throw StoreError("its schema (" + std::to_string(found) + ") is newer than this service knows (" +
                              std::to_string(SCHEMA_VERSION) + ")");
         if (!inMemory) c->run("PRAGMA journal_mode=WAL");
         if (found == SCHEMA_VERSION) return;
-        std::lock_guard<std::mutex> lock(writeLock_);
+        const WriteTurn turn(writeLock_);
         Transaction<Connection> transaction(*c, "BEGIN IMMEDIATE");
         for (std::int64_t step = schemaVersion(*c); step < SCHEMA_VERSION; ++step) c->run(MIGRATIONS[step]);
         c->run("PRAGMA user_version=" + std::to_string(SCHEMA_VERSION));
@@ -204,10 +256,10 @@ public:
 
     Installation installationFor(const std::string& deviceId, const std::string& appId,
                                  std::int64_t hashSeed) override {
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
         if (std::optional<Installation> known = byDevice(*c, deviceId, appId)) return *known;
         {
-            std::lock_guard<std::mutex> lock(writeLock_);
+            const WriteTurn turn(writeLock_);
             c->prepared(std::string("INSERT INTO installations (uid, device_id, app_id, hash_seed) "
                                     "SELECT coalesce(max(uid), 1000) + 1, ?1, ?2, ?3 FROM installations WHERE true "
                                     "ON CONFLICT (device_id, app_id) DO NOTHING"))
@@ -221,15 +273,15 @@ public:
     }
 
     std::optional<Installation> find(std::int64_t q) override {
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
         Statement s = c->prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations WHERE q = ?1");
         s.bind(1, q);
         return s.step() ? std::optional<Installation>(s.installation()) : std::nullopt;
     }
 
     void reportDevice(std::int64_t q, const std::string& model, const std::string& locale) override {
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const WriteTurn turn(writeLock_);
         c->prepared("UPDATE installations SET model = ?2, locale = ?3 WHERE q = ?1")
             .bind(1, q)
             .bind(2, model)
@@ -238,8 +290,8 @@ public:
     }
 
     bool registerEmail(std::int64_t q, const std::string& email) override {
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const WriteTurn turn(writeLock_);
         c->prepared("UPDATE installations SET registered = 1, email = ?2 WHERE q = ?1")
             .bind(1, q)
             .bind(2, email)
@@ -249,28 +301,38 @@ public:
 
     void addPing(const Ping& ping) override {
         const std::int64_t event = events_.idOf(ping.event);
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const WriteTurn turn(writeLock_);
         insertPing(*c, ping.time, event, ping.uid);
     }
 
     void addClick(const NoticeClick& click) override {
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const WriteTurn turn(writeLock_);
         insertClick(*c, click);
     }
 
     std::int64_t trimPings(std::int64_t time) override {
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const Unhurried unhurried(*c);
+        const WriteTurn turn(writeLock_);
         c->prepared("DELETE FROM pings WHERE time < ?1").bind(1, time).step();
         return c->changes();
     }
 
+    void prepareAhead() override {}
+
+    // A write, so a database that can be read but not written (a full
+    // disk) is found unhealthy.
     bool healthy() override {
         try {
-            auto c = pool_.take();
-            return c->prepared("SELECT count(*) FROM events").step();
+            auto c = pool_.take(BUSY);
+            const WriteTurn turn(writeLock_);
+            c->prepared(
+                 "INSERT INTO health (id, time) VALUES (1, strftime('%s', 'now')) "
+                 "ON CONFLICT (id) DO UPDATE SET time = excluded.time")
+                .step();
+            return c->changes() == 1;
         } catch (const StoreError&) {
             return false;
         }
@@ -279,8 +341,9 @@ public:
     bool import(const StoreData& data, const std::string& digest) override {
         std::vector<std::int64_t> eventIds;
         for (const Ping& ping : data.pings) eventIds.push_back(events_.idOf(ping.event));
-        auto c = pool_.take();
-        std::lock_guard<std::mutex> lock(writeLock_);
+        auto c = pool_.take(BUSY);
+        const Unhurried unhurried(*c);
+        const WriteTurn turn(writeLock_);
         Transaction<Connection> transaction(*c, "BEGIN IMMEDIATE");
         Statement seen = c->prepared("SELECT 1 FROM imports WHERE digest = ?1");
         if (seen.bind(1, digest).step()) return false;
@@ -313,7 +376,8 @@ public:
 
     StoreData exportAll() override {
         StoreData data;
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
+        const Unhurried unhurried(*c);
         Transaction<Connection> snapshot(*c, "BEGIN");
         Statement installations =
             c->prepared(std::string("SELECT ") + INSTALLATION_COLUMNS + " FROM installations ORDER BY q");
@@ -336,10 +400,10 @@ private:
     // finishing until the journal grew large, one that waits for them and
     // empties the journal, with this process's writers held back meanwhile.
     void checkpoint() {
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
         const int journalPages = c->checkpoint(SQLITE_CHECKPOINT_PASSIVE);
         if (journalPages <= MOST_JOURNAL_PAGES) return;
-        std::lock_guard<std::mutex> lock(writeLock_);
+        const WriteTurn turn(writeLock_);
         c->checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
     }
 
@@ -381,9 +445,9 @@ private:
     }
 
     std::int64_t eventId(const std::string& name) {
-        auto c = pool_.take();
+        auto c = pool_.take(BUSY);
         {
-            std::lock_guard<std::mutex> lock(writeLock_);
+            const WriteTurn turn(writeLock_);
             c->prepared("INSERT INTO events (name) VALUES (?1) ON CONFLICT DO NOTHING").bind(1, name).step();
         }
         Statement s = c->prepared("SELECT id FROM events WHERE name = ?1");
@@ -392,7 +456,7 @@ private:
     }
 
     ConnectionPool<Connection> pool_;
-    std::mutex writeLock_;
+    std::timed_mutex writeLock_;
     EventNames events_;
     std::mutex checkpointMutex_;
     std::condition_variable checkpointDue_;

@@ -52,7 +52,8 @@ public:
 
 /// What the service remembers, in a database. Every operation may be
 /// called from several threads at once, and several processes may share
-/// the database; each throws StoreError when the database fails.
+/// the database; each throws StoreError when the database fails or gives
+/// no answer within a few seconds.
 class Store {
 public:
     virtual ~Store() = default;
@@ -71,7 +72,9 @@ public:
     virtual void addClick(const NoticeClick& click) = 0;
     /// Deletes the pings from before `time`; how many went.
     virtual std::int64_t trimPings(std::int64_t time) = 0;
-    /// True when the database answers.
+    /// Makes ready what the coming weeks' writes need; called every hour.
+    virtual void prepareAhead() = 0;
+    /// True when the database answers and takes a write, within a few seconds.
     virtual bool healthy() = 0;
 
     /// Adds `data` in one step, unless data with this `digest` was imported

@@ -69,6 +69,29 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
     return value;
 }
 
+bool storableText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0) return false;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        std::uint32_t code = lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            code = code << 6 | (next & 0x3f);
+        }
+        static const std::uint32_t SHORTEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < SHORTEST[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string unscrambledDeviceId(const std::string& scrambled) {
     std::string out = scrambled;
     if (scrambled.size() < 3) return out;

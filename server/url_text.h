@@ -27,6 +27,11 @@ std::optional<Target> parseTarget(std::string_view target);
 /// that does not fit.
 std::optional<std::int64_t> wholeNumber(std::string_view text);
 
+/// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or
+/// code points past U+10FFFF) and holds no NUL: what both stores keep as
+/// it is.
+bool storableText(std::string_view text);
+
 /// Undoes the client's scrambling of the device identifier (its characters
 /// at odd positions were rotated one place to the left).
 std::string unscrambledDeviceId(const std::string& scrambled);

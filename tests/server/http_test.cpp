@@ -1,5 +1,5 @@
 // The HTTP side of the service: cross-origin answers, the web folder, and
-// clients that are odd, idle or too many.
+// clients that are odd, idle, slow, too many or trying to smuggle requests.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <thread>
 
 #include "service_process.h"
 #include "system/temp_folder.h"
@@ -19,6 +20,13 @@ using ::testing::Not;
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+int answersIn(const std::string& reply) {
+    int count = 0;
+    for (std::size_t at = reply.find("HTTP/1.1 "); at != std::string::npos; at = reply.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -123,7 +131,7 @@ TEST_F(HttpTest, OddButWholeRequestsAreAnsweredAtOnce) {
     const std::string padded = service.sendRaw("GET / HTTP/1.1\r\nX-Pad: " + std::string(30000, 'a') + "\r\n\r\n");
     EXPECT_THAT(padded, HasSubstr("HTTP/1.1 431"));
     EXPECT_THAT(padded, HasSubstr("{\"error\":\"request head too large\"}"));
-    // A method httplib does not know gets the 405 of any method but GET.
+    // Any other method gets a 405, whatever its name.
     EXPECT_THAT(service.sendRaw("FETCH /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
     // A POST without a length is refused without waiting for a body.
     EXPECT_THAT(service.sendRaw("POST /api/ads HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
@@ -200,6 +208,129 @@ TEST_F(HttpTest, AConnectionLimitIsKept) {
     }
     EXPECT_GE(std::count(closed.begin(), closed.end(), 1), 11);
     EXPECT_EQ(std::count(closed.end() - 10, closed.end(), 1), 0);
+}
+
+TEST_F(HttpTest, ABodyIsNeverReadAsARequestOfItsOwn) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    const std::string q = service.getJson("/api/init/cbedaf/280")["q"].dump();
+    const std::string inner = "GET /api/register?q=" + q + "&email=a%40b.example HTTP/1.1\r\nHost: x\r\n\r\n";
+    char chunkSize[16];
+    std::snprintf(chunkSize, sizeof chunkSize, "%zx", inner.size());
+    const std::string smuggled[] = {
+        "GET /health HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(inner.size()) + "\r\n\r\n" + inner,
+        "GET /health HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n" + std::string(chunkSize) + "\r\n" +
+            inner + "\r\n0\r\n\r\n",
+    };
+    for (const std::string& request : smuggled) {
+        const std::string reply = service.sendRaw(request, true);
+        EXPECT_EQ(answersIn(reply), 1) << reply;
+        EXPECT_THAT(reply, HasSubstr("\"status\":\"ok\""));
+    }
+    EXPECT_EQ(service.getJson("/api/init/" + q)["is_register"], "N");
+}
+
+TEST_F(HttpTest, SlowHeadsAtTheConnectionLimitDoNotLockOutRealClients) {
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--max-connections", "20"});
+    ServiceProcess service(args);
+    // Twice the limit of clients that send part of a head and then nothing,
+    // new ones coming all the while.
+    const std::string part = "GET /api/ads HTTP/1.1\r\nHost: x\r\n";
+    const auto slowClient = [&] {
+        idle.push_back(service.connectIdle());
+        ::send(idle.back(), part.data(), part.size(), MSG_NOSIGNAL);
+    };
+    for (int i = 0; i < 40; ++i) slowClient();
+    int answered = 0;
+    for (int i = 0; i < 10; ++i) {
+        slowClient();
+        slowClient();
+        answered += service.get("/api/ads").status == 200;
+    }
+    EXPECT_EQ(answered, 10);
+}
+
+TEST_F(HttpTest, StaticFilesStayInsideTheFolderAndAreCompressedAndRevalidated) {
+    const std::string script(50000, 'j');
+    folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
+    folder.write("web/game.js", script);
+    folder.write("web/manifest.webmanifest", "{}");
+    folder.write("web/fruitbears.wasm", std::string(40000, '\0'));
+    folder.write("web/game.0123abcd.js", "var hashed;");
+    folder.write("secret.txt", "not for the web");
+    std::filesystem::create_symlink(folder.path() / "secret.txt", folder.path() / "web/secret.txt");
+    std::filesystem::create_symlink("game.js", folder.path() / "web/alias.js");
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    const auto ask = [&](const std::string& path, const std::string& headers = "") {
+        return service.sendRaw("GET " + path + " HTTP/1.1\r\nHost: x\r\n" + headers + "Connection: close\r\n\r\n");
+    };
+    // Tricks that lead elsewhere find nothing; a link inside the folder is followed.
+    for (const std::string path : {"/game.js%00.html", "/secret.txt", "/..%2fsecret.txt", "/game.js%0a"})
+        EXPECT_THAT(ask(path), ::testing::ContainsRegex("^HTTP/1.1 40[04]")) << path;
+    EXPECT_THAT(ask("/alias.js"), HasSubstr("HTTP/1.1 200"));
+
+    const struct {
+        std::string path, type, cache;
+    } files[] = {
+        {"/", "text/html; charset=utf-8", "no-cache"},
+        {"/game.js", "text/javascript; charset=utf-8", "no-cache"},
+        {"/manifest.webmanifest", "application/manifest+json", "no-cache"},
+        {"/fruitbears.wasm", "application/wasm", "no-cache"},
+        {"/game.0123abcd.js", "text/javascript; charset=utf-8", "public, max-age=31536000, immutable"},
+    };
+    for (const auto& file : files) {
+        const std::string plain = ask(file.path);
+        EXPECT_EQ(headerOf(plain, "Content-Type"), file.type) << file.path;
+        EXPECT_EQ(headerOf(plain, "Cache-Control"), file.cache) << file.path;
+        EXPECT_EQ(headerOf(plain, "Vary"), "Accept-Encoding") << file.path;
+        // Compressed when the client takes it, and whole even when a range is asked.
+        const std::string packed = ask(file.path, "Accept-Encoding: gzip, br\r\nRange: bytes=0-9\r\n");
+        EXPECT_THAT(packed, HasSubstr("HTTP/1.1 200")) << file.path;
+        EXPECT_EQ(headerOf(packed, "Content-Encoding"), "gzip") << file.path;
+        EXPECT_EQ(headerOf(packed, "Content-Range"), "(none)") << file.path;
+        // A second visit moves no bytes of the file.
+        const std::string again = ask(file.path, "If-None-Match: " + headerOf(plain, "ETag") + "\r\n");
+        EXPECT_THAT(again, HasSubstr("HTTP/1.1 304")) << file.path;
+        EXPECT_EQ(again.substr(again.find("\r\n\r\n") + 4), "") << file.path;
+    }
+    EXPECT_EQ(service.get("/game.js").body, script);
+}
+
+TEST_F(HttpTest, HeadLimitsAndMethodsAnswerAsDocumented) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    const auto withHeader = [&](std::size_t bytes) {
+        return service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(bytes, 'p') +
+                               "\r\nConnection: close\r\n\r\n");
+    };
+    EXPECT_THAT(withHeader(12 * 1024), HasSubstr("HTTP/1.1 200"));
+    const std::string large = withHeader(20 * 1024);
+    EXPECT_THAT(large, HasSubstr("HTTP/1.1 431"));
+    EXPECT_THAT(large, HasSubstr("{\"error\":\"request head too large\"}"));
+    const std::string refused = service.sendRaw("DELETE /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(refused, HasSubstr("HTTP/1.1 405"));
+    EXPECT_EQ(headerOf(refused, "Allow"), "GET, HEAD, OPTIONS");
+    // HEAD, which the preflight allows, answers as GET without the body.
+    const std::string head = service.sendRaw("HEAD /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(head, HasSubstr("HTTP/1.1 200"));
+    EXPECT_EQ(headerOf(head, "Content-Length"), std::to_string(service.get("/api/ads").body.size()));
+    EXPECT_EQ(head.substr(head.find("\r\n\r\n") + 4), "");
+}
+
+TEST_F(HttpTest, ALogNobodyReadsHoldsUpNoRequest) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    // Far more log lines than the pipe and the log's queue hold together,
+    // while nobody reads the service's output.
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\n";
+    burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    const Clock::time_point start = Clock::now();
+    int answered = 0;
+    for (int round = 0; round < 8; ++round) answered += answersIn(service.sendRaw(burst));
+    EXPECT_EQ(answered, 8 * 1001);
+    EXPECT_LT(secondsSince(start), 10.0);
+    EXPECT_TRUE(service.awaitLine("lines dropped (the output was not read)"));
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
 #include "support/child_process.h"
 
 namespace service::testing {
@@ -72,6 +77,36 @@ PostgresCluster::~PostgresCluster() {
 
 bool PostgresCluster::restart() {
     return run("pg_ctl", {"-D", (folder_ / "data").string(), "-m", "fast", "-w", "restart"});
+}
+
+std::string PostgresCluster::query(const std::string& url, const std::string& sql) {
+    const std::filesystem::path out = folder_ / "query.out";
+    if (!run("psql", {"-At", "-d", url, "-c", sql, "-o", out.string()})) return "(psql failed)";
+    std::ifstream in(out);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool PostgresCluster::signalAll(int signal) {
+    std::ifstream pidFile(folder_ / "data" / "postmaster.pid");
+    pid_t server = 0;
+    if (!(pidFile >> server) || server <= 0) return false;
+    std::vector<pid_t> processes = {server};
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream stat(entry.path() / "stat");
+        const std::string text{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+        const std::size_t nameEnd = text.rfind(')');
+        if (nameEnd == std::string::npos) continue;
+        // After the name: the state, then the parent's pid.
+        std::istringstream fields(text.substr(nameEnd + 2));
+        std::string state;
+        pid_t parent = 0;
+        if (fields >> state >> parent && parent == server) processes.push_back(std::stoi(name));
+    }
+    for (const pid_t process : processes) ::kill(process, signal);
+    return true;
 }
 
 std::string PostgresCluster::newDatabase() {

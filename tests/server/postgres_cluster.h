@@ -26,6 +26,11 @@ public:
     std::string newDatabase();
     /// Stops the server (dropping every connection) and starts it again.
     bool restart();
+    /// What psql prints for `sql` in database `url` (unaligned, one row a line).
+    std::string query(const std::string& url, const std::string& sql);
+    /// Sends `signal` to the server and every process of it (SIGSTOP: a
+    /// database that stalls without closing a connection; SIGCONT).
+    bool signalAll(int signal);
 
 private:
     PostgresCluster() = default;

@@ -12,10 +12,12 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 
 #include "engine/net/curl_http_client.h"
 #include "support/child_process.h"
+#include "support/free_port.h"
 
 namespace service::testing {
 
@@ -29,13 +31,14 @@ int msLeft(Clock::time_point deadline) {
 
 }  // namespace
 
-ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit) {
+ServiceProcess::ServiceProcess(std::vector<std::string> args, int fileLimit, long fileSizeLimit) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     args.insert(args.begin(), FRUITBEARS_SERVICE_PROGRAM);
     args.push_back("--port");
     args.push_back("0");
-    pid_ = fruitbears::testing::startChild(std::move(args), {.output = pipeEnds[1], .fileLimit = fileLimit});
+    pid_ = fruitbears::testing::startChild(
+        std::move(args), {.output = pipeEnds[1], .fileLimit = fileLimit, .fileSizeLimit = fileSizeLimit});
     ::close(pipeEnds[1]);
     output_ = pipeEnds[0];
     ::fcntl(output_, F_SETFL, O_NONBLOCK);
@@ -130,9 +133,18 @@ double ServiceProcess::cpuSeconds() const {
 }
 
 std::string ServiceProcess::sendRaw(const std::string& request, bool halfClose) const {
-    const int fd = connectIdle();
+    return sendRawTo(port_, request, halfClose);
+}
+
+std::string sendRawTo(int port, const std::string& request, bool halfClose) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<std::uint16_t>(port));
+    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     std::string reply;
-    if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0 &&
+        ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
         if (halfClose) ::shutdown(fd, SHUT_WR);
         const auto deadline = Clock::now() + std::chrono::milliseconds(WAIT_LIMIT_MS);
         pollfd watched{fd, POLLIN, 0};
@@ -147,17 +159,14 @@ std::string ServiceProcess::sendRaw(const std::string& request, bool halfClose) 
     return reply;
 }
 
-int unusedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in where{};
-    where.sin_family = AF_INET;
-    where.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof where;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof where);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&where), &length);
-    ::close(fd);
-    return ntohs(where.sin_port);
+std::string headerOf(const std::string& reply, const std::string& name) {
+    std::smatch found;
+    const std::string head = reply.substr(0, reply.find("\r\n\r\n"));
+    if (!std::regex_search(head, found, std::regex("\r\n" + name + ": ([^\r]*)", std::regex::icase))) return "(none)";
+    return found[1];
 }
+
+int unusedPort() { return fruitbears::testing::unusedPort(); }
 
 std::vector<std::string> serviceArgs(const std::string& db, const std::filesystem::path& folder,
                                      const nlohmann::json& config) {

@@ -22,8 +22,9 @@ class ServiceProcess {
 public:
     /// Starts the service with `args` and --port 0 and waits for the line
     /// that tells its port. port() is 0 when it did not come up. A
-    /// `fileLimit` above 0 caps its open descriptors (soft and hard limit).
-    explicit ServiceProcess(std::vector<std::string> args, int fileLimit = 0);
+    /// `fileLimit` above 0 caps its open descriptors (soft and hard limit),
+    /// a `fileSizeLimit` above 0 the size of the files it writes (a full disk).
+    explicit ServiceProcess(std::vector<std::string> args, int fileLimit = 0, long fileSizeLimit = 0);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -67,6 +68,14 @@ private:
 
 /// A port on 127.0.0.1 where nothing listens.
 int unusedPort();
+
+/// Sends `request` as it is to 127.0.0.1:`port` over a plain socket
+/// (closing the sending side after it when `halfClose`) and returns what
+/// came back until the other side closed the connection.
+std::string sendRawTo(int port, const std::string& request, bool halfClose = false);
+
+/// The value of header `name` in the first answer of raw `reply`, or "(none)".
+std::string headerOf(const std::string& reply, const std::string& name);
 
 /// The start-up arguments for the store `db` and, when given, a config
 /// written into `folder`.

@@ -122,7 +122,9 @@ TEST_P(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
         EXPECT_TRUE(body["error"].is_string() && !body["error"].get<std::string>().empty()) << reply.body;
     }
     EXPECT_THAT(service.sendRaw("POST / HTTP/1.1\r\nHost: x\r\n\r\n"), HasSubstr("HTTP/1.1 405"));
-    EXPECT_THAT(service.sendRaw("garbage\r\n\r\n"), HasSubstr("HTTP/1.1 400"));
+    // Bytes that are no request at all are answered 400 or the connection is closed.
+    const std::string garbage = service.sendRaw("garbage\r\n\r\n");
+    EXPECT_TRUE(garbage.empty() || garbage.rfind("HTTP/1.1 400", 0) == 0) << garbage;
     EXPECT_EQ(service.get("/").status, 200);
     EXPECT_THAT(service.log(), ::testing::Contains(::testing::MatchesRegex("GET /nowhere 404 [0-9.]+ ms")));
 }
@@ -145,12 +147,21 @@ TEST_P(ServiceTest, RefusesToStartOnABrokenStoreOrConfig) {
     } else {
         broken = "postgresql://postgres:secret-word@/nowhere" + broken.substr(broken.find('?'));
     }
-    ServiceProcess refused({"--db", broken});
-    EXPECT_EQ(refused.port(), 0);
-    EXPECT_EQ(refused.stop(), 1);
-    ASSERT_FALSE(refused.log().empty());
-    EXPECT_THAT(refused.log().front(), HasSubstr("left untouched"));
-    EXPECT_THAT(refused.log().front(), Not(HasSubstr("secret-word")));
+    std::vector<std::string> urls = {broken};
+    // The password as a parameter of the URL, however it is spelled.
+    if (GetParam() == StoreKind::Postgres)
+        urls.insert(urls.end(),
+                    {"postgresql:///nowhere" + broken.substr(broken.find('?')) + "&password=secret-word",
+                     "postgresql:///nowhere" + broken.substr(broken.find('?')) + "&PassWord=secret-word",
+                     "postgresql:///nowhere" + broken.substr(broken.find('?')) + "&pass%77ord=secret-word"});
+    for (const std::string& url : urls) {
+        ServiceProcess refused({"--db", url});
+        EXPECT_EQ(refused.port(), 0);
+        EXPECT_EQ(refused.stop(), 1);
+        ASSERT_FALSE(refused.log().empty());
+        EXPECT_THAT(refused.log().front(), HasSubstr("left untouched"));
+        EXPECT_THAT(refused.log().front(), Not(HasSubstr("secret-word"))) << url;
+    }
     if (GetParam() == StoreKind::Sqlite) {
         std::ifstream kept(folder.path() / "service.db");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{broken");
@@ -308,14 +319,47 @@ TEST_P(ServiceTest, AKilledServiceLosesNoAcknowledgedWrite) {
     for (const std::string& uid : acknowledged) EXPECT_TRUE(stored.count(uid)) << uid;
 }
 
+TEST_P(ServiceTest, BytesThatAreNotTextGetTheSameAnswerFromEitherStore) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    const std::string q = service.getJson("/api/init/cbedaf/280")["q"].dump();
+    const std::string ping = "/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=";
+    // Invalid UTF-8 (a lone continuation byte, a cut sequence, an overlong
+    // slash, a surrogate) and NUL, in a parameter, a path piece or a device.
+    for (const std::string& target : std::vector<std::string>{
+             ping + "880%80", ping + "880%E2%82", ping + "880%C0%AF", ping + "880%ED%A0%80", ping + "880%00x",
+             "/api/init/" + q + "?model=PC%00&locale=en", "/api/init/cb%FFdaf/280", "/api/init/cbedaf/2%0080",
+             "/api/register?q=" + q + "&email=a%40b%FF"}) {
+        const engine::HttpResponse reply = service.get(target);
+        EXPECT_EQ(reply.status, 400) << target;
+        EXPECT_EQ(nlohmann::json::parse(reply.body, nullptr, false)["error"],
+                  "the request holds bytes that are not UTF-8 text")
+            << target;
+    }
+    // Text of any script is kept as it came.
+    EXPECT_EQ(service.get(ping + "880-%E6%9E%9C%F0%9F%90%BB").status, 200);
+    const nlohmann::json stored = storedData(db());
+    ASSERT_EQ(stored["pings"].size(), 1u);
+    EXPECT_EQ(stored["pings"][0]["uid"], "880-\u679c\U0001F43B");
+    EXPECT_EQ(stored["installations"][0]["email"], "");
+}
+
 FRUITBEARS_FOR_EACH_STORE(ServiceTest);
 
-TEST(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
+// Tests of the PostgreSQL store alone, in the test process's throwaway cluster.
+class PostgresStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        cluster = PostgresCluster::shared(why);
+        if (!cluster && std::getenv("FRUITBEARS_REQUIRE_POSTGRES")) GTEST_FAIL() << why;
+        if (!cluster) GTEST_SKIP() << why;
+    }
+
     engine::testing::TempFolder folder;
-    std::string why;
-    PostgresCluster* cluster = PostgresCluster::shared(why);
-    if (!cluster && std::getenv("FRUITBEARS_REQUIRE_POSTGRES")) GTEST_FAIL() << why;
-    if (!cluster) GTEST_SKIP() << why;
+    PostgresCluster* cluster = nullptr;
+};
+
+TEST_F(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
     const std::string db = cluster->newDatabase();
     ServiceProcess service(serviceArgs(db, folder.path()));
     const nlohmann::json made = service.getJson("/api/init/cbedaf/280");
@@ -326,6 +370,87 @@ TEST(PostgresStoreTest, ARestartOfTheDatabaseCostsNoRequest) {
         EXPECT_EQ(service.getJson("/api/init/" + made["q"].dump())["uid"], made["uid"]) << i;
         EXPECT_EQ(service.get("/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880-1").status, 200) << i;
     }
+}
+
+TEST_F(PostgresStoreTest, AStalledDatabaseIsAnErrorNotAFreeze) {
+    folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
+    std::vector<std::string> args = serviceArgs(cluster->newDatabase(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    ASSERT_EQ(service.getJson("/health")["status"], "ok");
+    ASSERT_TRUE(cluster->signalAll(SIGSTOP));
+    // More requests for the store than it has workers, all waiting on it.
+    std::vector<std::thread> waiting;
+    std::atomic<int> unavailable = 0;
+    for (int i = 0; i < 24; ++i)
+        waiting.emplace_back(
+            [&, i] { unavailable += service.get("/api/init/stalled-" + std::to_string(i) + "/280").status == 503; });
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const engine::HttpResponse health = service.get("/health");
+    const double healthSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point fileStart = Clock::now();
+    const engine::HttpResponse page = service.get("/");
+    const double fileSeconds = std::chrono::duration<double>(Clock::now() - fileStart).count();
+    for (std::thread& t : waiting) t.join();
+    ASSERT_TRUE(cluster->signalAll(SIGCONT));
+    EXPECT_EQ(health.status, 503);
+    // The store, or the service waiting on it, is unavailable.
+    EXPECT_THAT(nlohmann::json::parse(health.body, nullptr, false)["error"].dump(),
+                ::testing::MatchesRegex(".*(store is unavailable|service is busy).*"));
+    EXPECT_LT(healthSeconds, 5.0);
+    EXPECT_EQ(page.status, 200);
+    EXPECT_LT(fileSeconds, 1.0);
+    EXPECT_EQ(unavailable, 24);
+    // Once the database moves again, so does the service.
+    EXPECT_EQ(service.getJson("/api/init/after/280")["error"], "");
+    EXPECT_EQ(service.getJson("/health")["status"], "ok");
+}
+
+TEST_F(PostgresStoreTest, PingsAreKeptByTheMonthAndOldMonthsDroppedWhole) {
+    const std::string db = cluster->newDatabase();
+    const std::time_t now = std::time(nullptr);
+    nlohmann::json pings = nlohmann::json::array();
+    for (int daysAgo : {100, 70, 40, 1})
+        pings.push_back({{"time", utcText(now - daysAgo * 86400)}, {"event", "P_KT_GAME1"}, {"uid", "880-1"}});
+    const std::string file = folder.write("service-data.json", nlohmann::json{{"pings", pings}}.dump()).string();
+    const auto monthOf = [&](int daysAgo) {
+        const std::time_t t = now - daysAgo * 86400;
+        std::tm utc{};
+        ::gmtime_r(&t, &utc);
+        char name[32];
+        std::strftime(name, sizeof name, "pings_%Y_%m", &utc);
+        return std::string(name);
+    };
+    const std::string months = "SELECT relname FROM pg_class WHERE relname ~ '^pings_[0-9]' ORDER BY 1";
+    {
+        ServiceProcess service({"--db", db, "--import", file});
+        ASSERT_NE(service.port(), 0);
+    }
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(100)));
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(0)));
+    ServiceProcess trimming({"--db", db, "--keep-days", "30"});
+    EXPECT_TRUE(trimming.awaitLine("store: trimmed 3 pings"));
+    EXPECT_THAT(cluster->query(db, months), Not(HasSubstr(monthOf(100))));
+    EXPECT_THAT(cluster->query(db, months), HasSubstr(monthOf(0)));
+    EXPECT_EQ(cluster->query(db, "SELECT count(*) FROM pings"), "1\n");
+}
+
+TEST(SqliteStoreTest, ADatabaseThatCannotBeWrittenIsUnhealthy) {
+    engine::testing::TempFolder folder;
+    // No file of the service may grow past 256 KiB: a disk that fills up.
+    ServiceProcess service(serviceArgs(folder.path()), 0, 256 << 10);
+    ASSERT_EQ(service.getJson("/health")["status"], "ok");
+    // Pings until the database or its journal is full; the health check,
+    // asked all the while, must see it.
+    const std::string pad(200, 'p');
+    engine::HttpResponse health;
+    for (int sent = 0; sent < 20000 && health.status != 503; ++sent) {
+        service.get("/cgi-bin/zjump.pl?DATA1=analytics&DATA2=P_KT_GAME1&UID=880" + pad + std::to_string(sent));
+        if (sent % 20 == 0) health = service.get("/health");
+    }
+    EXPECT_EQ(health.status, 503);
+    EXPECT_EQ(nlohmann::json::parse(health.body, nullptr, false)["error"], "the store is unavailable");
 }
 
 TEST(SqliteStoreTest, AFileOfANewerSchemaIsRefusedAndAnEmptyNameKeepsDataInMemory) {

@@ -16,6 +16,7 @@ namespace fruitbears::testing {
 struct ChildSetup {
     int output = -1;                       ///< where standard output and error go; /dev/null when -1
     int fileLimit = 0;                     ///< at most so many open descriptors, when above 0
+    long fileSizeLimit = 0;                ///< no file written past so many bytes, when above 0
     std::vector<std::string> environment;  ///< "NAME=value" entries; this process's own when empty
 };
 
@@ -38,6 +39,10 @@ inline pid_t startChild(std::vector<std::string> args, const ChildSetup& setup =
     if (setup.fileLimit > 0) {
         const rlimit limit{rlim_t(setup.fileLimit), rlim_t(setup.fileLimit)};
         ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    if (setup.fileSizeLimit > 0) {
+        const rlimit limit{rlim_t(setup.fileSizeLimit), rlim_t(setup.fileSizeLimit)};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (environment.empty())
         ::execvp(argv[0], argv.data());

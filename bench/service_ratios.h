@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace service_bench {
+
+/// What the side-by-side figures run on.
+struct RatioSettings {
+    std::string program;           ///< fruitbears-service
+    std::filesystem::path folder;  ///< for databases, files and logs
+    std::filesystem::path seed;    ///< a data file of 1 000 installations, for --import
+    std::int64_t manyPings = 10'000'000;
+};
+
+/// Measures and prints, side by side in one run: the service's requests
+/// against the same server's static file, its static file against nginx's,
+/// pings with `manyPings` stored against 1 000, and nginx before two
+/// service processes against one process alone. False when a part could
+/// not be measured.
+bool printRatios(const RatioSettings& settings);
+
+}  // namespace service_bench
