@@ -9,6 +9,7 @@
 #include "game/match/channels.h"
 #include "game/match/match_level.h"
 #include "game/match/side.h"
+#include "game/match/spoken_words.h"
 
 namespace game {
 
@@ -41,6 +42,12 @@ struct MatchSettings {
     bool celebrateAtEnd = true;
     /// The ready and go pictures stand this far right of the centre.
     double introOffsetX = 10;
+    /// The grown-up's choices, for the language of the spoken words; none:
+    /// English.
+    const Settings* gameSettings = nullptr;
+    /// The level's how-to-play sentences (howToSound), said at the first
+    /// intro of a run; none when empty.
+    std::string howTo;
 };
 
 /// The frame every game scene runs its match in: entry and exit, the
@@ -68,6 +75,8 @@ public:
 
     /// How the scene uses the frame, as given at construction.
     const MatchSettings& settings() const { return settings_; }
+    /// The words the questions are written and said in now.
+    const WordTable& words() const;
     /// True for the computer's side in a scene against the computer.
     bool isComputer(Side side) const { return settings_.human && *settings_.human != side; }
 
@@ -168,6 +177,7 @@ private:
     MatchLevel& level_;
     MatchSettings settings_;
     std::unique_ptr<Visit> visit_;
+    bool howToSaid_ = false;  // the how-to-play sentences come once a run
 };
 
 }  // namespace game
