@@ -9,7 +9,7 @@ namespace {
 
 // One table per language with voices. Chinese counts take the counter 個/个
 // and Japanese the counter こ, written after the number as the voices say it.
-const WordTable ENGLISH{
+const WordTable ENGLISH_WORDS{
     .language = "en",
     .soundFolder = "Audio/",
     .one = {"Apple", "Banana", "Lemon", "Orange", "Tomato"},
@@ -17,7 +17,7 @@ const WordTable ENGLISH{
     .term = "{count} {fruit}",
     .andSeparator = " & ",
 };
-const WordTable TRADITIONAL_CHINESE{
+const WordTable TRADITIONAL_CHINESE_WORDS{
     .language = "zh-Hant",
     .soundFolder = "Audio/zh-Hant/",
     .one = {"蘋果", "香蕉", "檸檬", "柳橙", "番茄"},
@@ -25,7 +25,7 @@ const WordTable TRADITIONAL_CHINESE{
     .term = "{count}個{fruit}",
     .andSeparator = "和",
 };
-const WordTable SIMPLIFIED_CHINESE{
+const WordTable SIMPLIFIED_CHINESE_WORDS{
     .language = "zh-Hans",
     .soundFolder = "Audio/zh-Hans/",
     .one = {"苹果", "香蕉", "柠檬", "橙子", "番茄"},
@@ -33,7 +33,7 @@ const WordTable SIMPLIFIED_CHINESE{
     .term = "{count}个{fruit}",
     .andSeparator = "和",
 };
-const WordTable JAPANESE{
+const WordTable JAPANESE_WORDS{
     .language = "ja",
     .soundFolder = "Audio/ja/",
     .one = {"りんご", "バナナ", "レモン", "オレンジ", "トマト"},
@@ -42,29 +42,30 @@ const WordTable JAPANESE{
     .andSeparator = "、",
 };
 
-const std::array<const WordTable*, 4> TABLES = {&ENGLISH, &TRADITIONAL_CHINESE, &SIMPLIFIED_CHINESE, &JAPANESE};
+const std::array<const WordTable*, 4> WORD_TABLES = {&ENGLISH_WORDS, &TRADITIONAL_CHINESE_WORDS,
+                                                     &SIMPLIFIED_CHINESE_WORDS, &JAPANESE_WORDS};
 
-void replace(std::string& text, std::string_view hole, std::string_view with) {
+void fillHole(std::string& text, std::string_view hole, std::string_view with) {
     const auto at = text.find(hole);
     if (at != std::string::npos) text.replace(at, hole.size(), with);
 }
 
-std::string voice(const WordTable& words, std::string_view folder, std::string_view name) {
+std::string voicePath(const WordTable& words, std::string_view folder, std::string_view name) {
     return std::string(words.soundFolder) + std::string(folder) + "/" + std::string(name) + ".mp3";
 }
 
 }  // namespace
 
-const WordTable& englishWords() { return ENGLISH; }
+const WordTable& englishWords() { return ENGLISH_WORDS; }
 
 const WordTable& wordsFor(std::string_view language) {
-    for (const WordTable* table : TABLES)
+    for (const WordTable* table : WORD_TABLES)
         if (table->language == language) return *table;
-    return ENGLISH;
+    return ENGLISH_WORDS;
 }
 
 const WordTable& chosenWords(const Settings& settings, std::string_view screenLanguage) {
-    return settings.get(setting::SPOKEN_WORDS) == "screen" ? wordsFor(screenLanguage) : ENGLISH;
+    return settings.get(setting::SPOKEN_WORDS) == "screen" ? wordsFor(screenLanguage) : ENGLISH_WORDS;
 }
 
 std::string questionText(const FruitQuestion& question, const WordTable& words, Joiner joiner) {
@@ -73,8 +74,8 @@ std::string questionText(const FruitQuestion& question, const WordTable& words, 
         const FruitTerm& t = question.terms[i];
         if (i > 0) text += joiner == Joiner::Plus ? std::string_view(" + ") : words.andSeparator;
         std::string term(words.term);
-        replace(term, "{count}", std::to_string(t.count));
-        replace(term, "{fruit}", (t.count > 1 ? words.many : words.one).at(std::size_t(t.fruit - 1)));
+        fillHole(term, "{count}", std::to_string(t.count));
+        fillHole(term, "{fruit}", (t.count > 1 ? words.many : words.one).at(std::size_t(t.fruit - 1)));
         text += term;
     }
     return text;
@@ -92,12 +93,12 @@ std::vector<std::string> questionSounds(const FruitQuestion& question, const Wor
     return sounds;
 }
 
-std::string countSound(const WordTable& words, int count) { return voice(words, "Num", countStem(count)); }
+std::string countSound(const WordTable& words, int count) { return voicePath(words, "Num", countStem(count)); }
 
-std::string fruitSound(const WordTable& words, int fruit) { return voice(words, "Fruit", fruitStem(fruit)); }
+std::string fruitSound(const WordTable& words, int fruit) { return voicePath(words, "Fruit", fruitStem(fruit)); }
 
-std::string beginSound(const WordTable& words, std::string_view word) { return voice(words, "Begin", word); }
+std::string beginSound(const WordTable& words, std::string_view word) { return voicePath(words, "Begin", word); }
 
-std::string howToSound(const WordTable& words, std::string_view name) { return voice(words, "HowTo", name); }
+std::string howToSound(const WordTable& words, std::string_view name) { return voicePath(words, "HowTo", name); }
 
 }  // namespace game
