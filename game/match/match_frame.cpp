@@ -232,9 +232,9 @@ void MatchFrame::introStep(bool restart) {
             visit_->goPicture = make("Pic/Begin/go.png", "img_c_go");
             if (restart) setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::SILENT);
             play(mixer, cue::READY, beginSound(words(), "ready"));
-            if (!restart && !howToSaid_ && !settings_.howTo.empty()) {
+            if (!restart && !settings_.howTo.empty() && settings_.howToSaid && !*settings_.howToSaid) {
                 play(mixer, cue::HOW_TO, howToSound(words(), settings_.howTo));
-                howToSaid_ = true;
+                *settings_.howToSaid = true;
             }
             grow(visit_->readyPicture);
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,9 @@ struct MatchSettings {
     /// English.
     const Settings* gameSettings = nullptr;
     /// The level's how-to-play sentences (howToSound), said at the first
-    /// intro of a run; none when empty.
+    /// intro of the level in a run (as `howToSaid` records); none when empty.
     std::string howTo;
+    std::shared_ptr<bool> howToSaid;
 };
 
 /// The frame every game scene runs its match in: entry and exit, the
@@ -177,7 +179,6 @@ private:
     MatchLevel& level_;
     MatchSettings settings_;
     std::unique_ptr<Visit> visit_;
-    bool howToSaid_ = false;  // the how-to-play sentences come once a run
 };
 
 }  // namespace game

@@ -9,7 +9,8 @@ Game1Scene::Game1Scene(engine::App& app, const Settings& settings, const Level& 
                            .music = level.music,
                            .multitouch = true,
                            .gameSettings = &settings,
-                           .howTo = level.howTo}) {}
+                           .howTo = level.howTo,
+                           .howToSaid = level.howToSaid}) {}
 
 Game1Scene::~Game1Scene() = default;
 

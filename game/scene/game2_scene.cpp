@@ -9,7 +9,8 @@ Game2Scene::Game2Scene(engine::App& app, const Settings& settings, const Level& 
                            .music = level.music,
                            .human = human,
                            .gameSettings = &settings,
-                           .howTo = level.howTo}) {}
+                           .howTo = level.howTo,
+                           .howToSaid = level.howToSaid}) {}
 
 Game2Scene::~Game2Scene() = default;
 

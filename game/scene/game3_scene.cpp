@@ -15,7 +15,8 @@ Game3Scene::Game3Scene(engine::App& app, const Settings& settings, const Level& 
                            // Where the robot starts, the intro stands exactly in the centre.
                            .introOffsetX = human == Side::Right ? 0.0 : 10.0,
                            .gameSettings = &settings,
-                           .howTo = level.howTo}) {}
+                           .howTo = level.howTo,
+                           .howToSaid = level.howToSaid}) {}
 
 Game3Scene::~Game3Scene() = default;
 
