@@ -54,7 +54,9 @@ voice_fetch_hts() {
   echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite contrib" \
     >"$apt/sources.list"
   local opts=(-o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+  # As root apt would hand the download to its own user, who cannot write here.
+  [ "$(id -u)" -eq 0 ] && opts+=(-o APT::Sandbox::User=root)
   apt-get "${opts[@]}" update -qq
   (cd "$apt/deb" && apt-get "${opts[@]}" download "$VOICE_HTS_PACKAGE" >/dev/null)
   rm -rf "${VOICE_CACHE:?}/$VOICE_HTS_PACKAGE"
