@@ -49,6 +49,10 @@ struct Level {
     /// Where the level's own pictures are.
     std::string pictureFolder;
     LevelMaker make;
+    /// The name of its how-to-play sentences ("level1", see howToSound); none when empty.
+    std::string howTo;
+    /// Whether they were said in this run, by any of the level's scenes.
+    std::shared_ptr<bool> howToSaid = std::make_shared<bool>(false);
 
     bool isForTwoOnly() const { return sceneLeft.empty(); }
     /// The scene for a choice of bears, or none when the choice starts no

@@ -67,6 +67,12 @@ std::optional<std::string> setDemo(Options& o, const std::string& v) {
     return std::nullopt;
 }
 
+std::optional<std::string> setSpokenWords(Options& o, const std::string& v) {
+    if (v != "en" && v != "screen") return "--words is 'en' or 'screen', not '" + v + "'";
+    o.settings.spokenWords = v;
+    return std::nullopt;
+}
+
 std::optional<std::string> setEnvironment(Options& o, const std::string& v) {
     if (v != "device" && v != "simulator") return "--env is 'device' or 'simulator', not '" + v + "'";
     o.run.system.environment = v;
@@ -86,6 +92,9 @@ const std::vector<Option>& table() {
          setSwitch([](O& o) -> bool& { return o.settings.muted; }, true)},
         {"--no-grown-up-gate", "", "", "open links and mail without first asking a grown-up",
          setSwitch([](O& o) -> bool& { return o.settings.grownUpGate; }, false)},
+        {"--words", "", "en|screen",
+         "the questions' language: en (English, as designed) or screen (the screen's, where it has voices)",
+         setSpokenWords},
         {"--headless", "", "", "no window; frames of 1000/60 ms run as fast as the machine allows",
          setSwitch([](O& o) -> bool& { return o.run.headless; }, true)},
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",

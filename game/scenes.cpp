@@ -20,8 +20,9 @@ void registerScenes(engine::App& app, Settings& settings, LevelTable table) {
         return std::make_unique<WelcomeScene>(app);
     });
     scenes.add(scene::MENU, [&app, levels] { return std::make_unique<MenuScene>(app, levels); });
-    scenes.add(scene::PERSON, [&app, levels] { return std::make_unique<PersonScene>(app, levels); });
-    scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
+    scenes.add(scene::PERSON,
+               [&app, &settings, levels] { return std::make_unique<PersonScene>(app, settings, levels); });
+    scenes.add(scene::INFO, [&app, &settings] { return std::make_unique<InfoScene>(app, settings); });
     for (const Level& level : *levels) {
         auto add = [&](const std::string& name, std::optional<Side> human) {
             if (name.empty()) return;

@@ -268,7 +268,7 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     if (subject == "channel") {
         double channel;
         if (!toNumber(words[2], channel, CHANNEL) || words.size() < 4)
-            return fail("'expect channel' needs N and playing, paused, stopped, volume V or heard V");
+            return fail("'expect channel' needs N and playing, paused, stopped, volume V, heard V or file PATH");
         const ChannelReport r = app_.mixer().report(int(channel));
         const std::string& what = words[3];
         // The volume the game set, or what the speakers get with the channel's group and the mute.
@@ -279,6 +279,12 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
             const double actual = what == "volume" ? r.volume : app_.mixer().heardVolume(int(channel));
             return check(std::abs(actual - v) < 1e-6, "expected channel " + words[2] + " " + what + " at " + words[4] +
                                                           ", but it is at " + formatNumber(actual));
+        }
+        // The sound last started on the channel, also once it has ended.
+        if (what == "file") {
+            if (words.size() < 5) return fail("'expect channel N file' needs a sound path");
+            return check(r.path == words[4], "expected channel " + words[2] + " to have played " + words[4] +
+                                                 ", but it played '" + r.path + "'");
         }
         if (what != "playing" && what != "paused" && what != "stopped")
             return fail("unknown channel state '" + what + "'");

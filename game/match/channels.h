@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/audio/mixer.h"
 
@@ -25,6 +26,7 @@ inline constexpr int THROW = 17;
 inline constexpr int BOMB = 18;
 inline constexpr int READY = 19;
 inline constexpr int GO = 21;
+inline constexpr int HOW_TO = 22;  ///< the how-to-play sentences
 }  // namespace channel
 
 /// The mixer's groups the plan puts its channels in, so a grown-up can turn
@@ -32,7 +34,7 @@ inline constexpr int GO = 21;
 namespace sound_group {
 inline constexpr int EFFECTS = 1;  ///< clicks, bears, answers, win and lose, the bomb
 inline constexpr int MUSIC = 2;    ///< the menu and game music and the finish
-inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go"
+inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go", how to play
 }  // namespace sound_group
 
 /// The group of a channel; channels the plan does not use are effects.
@@ -51,6 +53,7 @@ inline constexpr double CLICK = 0.7;
 inline constexpr double ANSWER_LEVEL2 = 0.7;
 inline constexpr double THROW = 0.7;
 inline constexpr double INTRO = 1;
+inline constexpr double HOW_TO = 1;
 }  // namespace volume
 
 /// One entry of the channel plan: which file plays where, how often, and
@@ -83,11 +86,16 @@ inline const SoundCue THROW{channel::THROW, "Audio/Bomb/throw.wav", engine::Loop
 inline const SoundCue BOMB{channel::BOMB, "Audio/Bomb/bomb.mp3"};
 inline const SoundCue READY{channel::READY, "Audio/Begin/ready.mp3", engine::Loop::Once, volume::INTRO};
 inline const SoundCue GO{channel::GO, "Audio/Begin/go.mp3", engine::Loop::Once, volume::INTRO};
+/// Its file is one of the how-to-play sentences (howToSound).
+inline const SoundCue HOW_TO{channel::HOW_TO, "", engine::Loop::Once, volume::HOW_TO};
 }  // namespace cue
 
 /// Plays a cue: loads its file (once; the mixer caches), plays it on its
 /// channel and sets the channel's volume when the cue names one.
 void play(engine::Mixer& mixer, const SoundCue& cue);
+/// Plays a cue with another file in its place: the same words in another
+/// language's voice.
+void play(engine::Mixer& mixer, const SoundCue& cue, const std::string& path);
 
 /// Sets a channel's volume only while it is not paused: the plan never
 /// changes the volume of music the player switched off.

@@ -76,6 +76,11 @@ MatchFrame::MatchFrame(engine::App& app, MatchLevel& level, MatchSettings settin
 
 MatchFrame::~MatchFrame() = default;
 
+const WordTable& MatchFrame::words() const {
+    if (!settings_.gameSettings) return englishWords();
+    return chosenWords(*settings_.gameSettings, lib::pemlo::AppInfo::language());
+}
+
 void MatchFrame::enter() {
     visit_ = std::make_unique<Visit>(app_);
     level_.buildScreen(*visit_->group);
@@ -97,6 +102,7 @@ void MatchFrame::enter() {
 
 void MatchFrame::exit() {
     app_.mixer().stop(channel::GAME_MUSIC);
+    app_.mixer().stop(channel::HOW_TO);
     level_.leave();
     visit_.reset();
     app_.touches().setMultitouch(false);  // the menus take one finger at a time
@@ -225,13 +231,17 @@ void MatchFrame::introStep(bool restart) {
             visit_->readyPicture = make("Pic/Begin/ready.png", "img_c_ready");
             visit_->goPicture = make("Pic/Begin/go.png", "img_c_go");
             if (restart) setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::SILENT);
-            play(mixer, cue::READY);
+            play(mixer, cue::READY, beginSound(words(), "ready"));
+            if (!restart && !settings_.howTo.empty() && settings_.howToSaid && !*settings_.howToSaid) {
+                play(mixer, cue::HOW_TO, howToSound(words(), settings_.howTo));
+                *settings_.howToSaid = true;
+            }
             grow(visit_->readyPicture);
             break;
         }
         case 10: visit_->readyPicture->isVisible = false; break;
         case 11:
-            play(mixer, cue::GO);
+            play(mixer, cue::GO, beginSound(words(), "go"));
             grow(visit_->goPicture);
             break;
         case 20: visit_->goPicture->isVisible = false; break;
@@ -276,6 +286,7 @@ void MatchFrame::pauseMatch() {
     // question would otherwise open a popup over the pending next question.
     if (visit_->matchPhase != MatchPhase::Pause) return;
     level_.freeze();
+    app_.mixer().pause(channel::HOW_TO);
     requestControls(ControlsRequest::Disable);
     visit_->pausePopup = app_.display().newGroup();  // above the scene's group
     placeImage(app_.display(), visit_->pausePopup.get(), "Pic/Pause/stop_ppout.png", "img_c_pause_popup", W / 2, H / 2);
@@ -288,6 +299,7 @@ void MatchFrame::pauseMatch() {
 void MatchFrame::continueMatch() {
     play(app_.mixer(), cue::CLICK);
     level_.unfreeze();
+    app_.mixer().resume(channel::HOW_TO);
     requestControls(ControlsRequest::Enable);
     closePopup(visit_->pausePopup);
     visit_->matchPhase = MatchPhase::Pause;
@@ -296,6 +308,7 @@ void MatchFrame::continueMatch() {
 void MatchFrame::restartMatch(MatchPopup popup) {
     if (popup == MatchPopup::Finish) app_.mixer().stop(channel::FINISH);
     play(app_.mixer(), cue::CLICK);
+    app_.mixer().stop(channel::HOW_TO);
     level_.resetForRestart(popup);
     if (visit_->scoreImages[0]) {
         setScore(Side::Left, 0);

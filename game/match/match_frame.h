@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/match/channels.h"
 #include "game/match/match_level.h"
 #include "game/match/side.h"
+#include "game/match/spoken_words.h"
 
 namespace game {
 
@@ -41,6 +43,13 @@ struct MatchSettings {
     bool celebrateAtEnd = true;
     /// The ready and go pictures stand this far right of the centre.
     double introOffsetX = 10;
+    /// The grown-up's choices, for the language of the spoken words; none:
+    /// English.
+    const Settings* gameSettings = nullptr;
+    /// The level's how-to-play sentences (howToSound), said at the first
+    /// intro of the level in a run (as `howToSaid` records); none when empty.
+    std::string howTo;
+    std::shared_ptr<bool> howToSaid;
 };
 
 /// The frame every game scene runs its match in: entry and exit, the
@@ -68,6 +77,8 @@ public:
 
     /// How the scene uses the frame, as given at construction.
     const MatchSettings& settings() const { return settings_; }
+    /// The words the questions are written and said in now.
+    const WordTable& words() const;
     /// True for the computer's side in a scene against the computer.
     bool isComputer(Side side) const { return settings_.human && *settings_.human != side; }
 

@@ -6,22 +6,20 @@ namespace {
 constexpr double WORD_MS = 1000;
 }  // namespace
 
-void SpokenQuestion::speakQuestion(const FruitQuestion& question, std::function<void()> onLastWord) {
+void SpokenQuestion::speakQuestion(const FruitQuestion& question, const WordTable& words,
+                                   std::function<void()> onLastWord) {
     stop();
-    question_ = question;
+    sounds_ = questionSounds(question, words);
     onLastWord_ = std::move(onLastWord);
     step_ = 0;
-    const int words = 2 * int(question.terms.size());
-    speechTimer_ = timers_.repeat(WORD_MS, words, [this](int k) { speechStep(k); });
+    speechTimer_ = timers_.repeat(WORD_MS, int(sounds_.size()), [this](int k) { speechStep(k); });
 }
 
 void SpokenQuestion::speechStep(int k) {
     step_ = k;
-    const FruitTerm& term = question_.terms.at(std::size_t((k - 1) / 2));
-    const std::string& path = k % 2 == 1 ? numberSounds().at(term.count - 1) : fruitSounds().at(term.fruit - 1);
-    mixer_.play(mixer_.load(path), k);
+    mixer_.play(mixer_.load(sounds_.at(std::size_t(k - 1))), k);
     speechSound_ = k;
-    if (k == 2 * int(question_.terms.size()) && onLastWord_) onLastWord_();
+    if (k == int(sounds_.size()) && onLastWord_) onLastWord_();
 }
 
 void SpokenQuestion::pause() {

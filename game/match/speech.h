@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/scheduler.h"
-#include "game/match/vocabulary.h"
+#include "game/match/spoken_words.h"
 
 namespace game {
 
-/// A question said aloud one word a second: count, fruit, count, fruit...
-/// The k-th word plays on audio channel k (1 to 6), so a word never cuts
-/// off the one before it.
+/// A question said aloud one word a second, in the order its language says
+/// them: count, fruit, count, fruit... in English. The k-th word plays on
+/// audio channel k (1 to 6), so a word never cuts off the one before it.
 class SpokenQuestion {
 public:
     SpokenQuestion(engine::Scheduler& timers, engine::Mixer& mixer) : timers_(timers), mixer_(mixer) {}
@@ -18,10 +20,10 @@ public:
     SpokenQuestion(const SpokenQuestion&) = delete;
     SpokenQuestion& operator=(const SpokenQuestion&) = delete;
 
-    /// Stops any question still being said, then says `question`: the first
-    /// word 1000 ms from now, one word a second. `onLastWord` runs as the
-    /// last word starts.
-    void speakQuestion(const FruitQuestion& question, std::function<void()> onLastWord = {});
+    /// Stops any question still being said, then says `question` with the
+    /// voices of `words`: the first word 1000 ms from now, one word a
+    /// second. `onLastWord` runs as the last word starts.
+    void speakQuestion(const FruitQuestion& question, const WordTable& words, std::function<void()> onLastWord = {});
     /// Holds the speech timer and the word being said where they are.
     void pause();
     /// Carries both on from where pause() left them.
@@ -37,7 +39,7 @@ private:
 
     engine::Scheduler& timers_;
     engine::Mixer& mixer_;
-    FruitQuestion question_;
+    std::vector<std::string> sounds_;
     std::function<void()> onLastWord_;
     engine::TimerId speechTimer_;
     int speechSound_ = 0;  // the channel of the word last started, 0 for none

@@ -19,12 +19,6 @@ const std::array<std::string, COUNT_KINDS>& numberWords() {
     return words;
 }
 
-const std::array<std::string, 5>& numberSounds() {
-    static const std::array<std::string, 5> sounds = {"Audio/Num/one.mp3", "Audio/Num/two.mp3", "Audio/Num/three.mp3",
-                                                      "Audio/Num/four.mp3", "Audio/Num/five.mp3"};
-    return sounds;
-}
-
 const std::array<std::string, FRUIT_KINDS>& fruitNames() {
     static const std::array<std::string, FRUIT_KINDS> names = {"Apple", "Banana", "Lemon", "Orange", "Tomato"};
     return names;
@@ -39,19 +33,14 @@ const std::array<std::string, FRUIT_KINDS>& fruitImages() {
     return images;
 }
 
-const std::array<std::string, FRUIT_KINDS>& fruitSounds() {
-    static const std::array<std::string, FRUIT_KINDS> sounds = [] {
-        std::array<std::string, FRUIT_KINDS> out;
-        for (int i = 0; i < FRUIT_KINDS; ++i) out[i] = "Audio/Fruit/" + FRUIT_STEMS[i] + ".mp3";
-        return out;
-    }();
-    return sounds;
-}
-
 const std::array<std::string, FRUIT_KINDS>& fruitColours() {
     static const std::array<std::string, FRUIT_KINDS> colours = {"Red", "Yellow", "Green", "Orange", "Red"};
     return colours;
 }
+
+const std::string& fruitStem(int fruit) { return FRUIT_STEMS.at(std::size_t(fruit - 1)); }
+
+const std::string& countStem(int count) { return COUNT_STEMS.at(std::size_t(count - 1)); }
 
 std::string numberImage(int number) {
     assert(number >= 0 && number <= 10);
@@ -85,17 +74,6 @@ FruitQuestion chooseFruitQuestion(engine::Random& random, int drawsPerTerm) {
         question.terms.push_back(term);
     }
     return question;
-}
-
-std::string questionText(const FruitQuestion& question, const std::string& separator) {
-    std::string text;
-    for (std::size_t i = 0; i < question.terms.size(); ++i) {
-        const FruitTerm& t = question.terms[i];
-        if (i > 0) text += separator;
-        text += std::to_string(t.count) + " " + fruitNames().at(t.fruit - 1);
-        if (t.count > 1) text += "s";
-    }
-    return text;
 }
 
 }  // namespace game

@@ -17,17 +17,17 @@ inline constexpr int MAX_TERMS = 3;
 
 /// "One", "Two", "Three": the table counts are drawn from.
 const std::array<std::string, COUNT_KINDS>& numberWords();
-/// The spoken numbers one to five ("Audio/Num/one.mp3", ...); questions
-/// speak only the first three.
-const std::array<std::string, 5>& numberSounds();
 /// "Apple", "Banana", "Lemon", "Orange", "Tomato".
 const std::array<std::string, FRUIT_KINDS>& fruitNames();
 /// "Pic/Fruit/apple.png", ... in fruit order.
 const std::array<std::string, FRUIT_KINDS>& fruitImages();
-/// "Audio/Fruit/apple.mp3", ... in fruit order.
-const std::array<std::string, FRUIT_KINDS>& fruitSounds();
 /// The colour names of the fruits; apple and tomato are both "Red".
 const std::array<std::string, FRUIT_KINDS>& fruitColours();
+
+/// The lower-case names the asset files are named by: fruit 1 to 5
+/// ("lemon"), count 1 to 3 ("two").
+const std::string& fruitStem(int fruit);
+const std::string& countStem(int count);
 
 /// The picture of a whole number 0 to 10 ("Pic/Number/score_3.png").
 std::string numberImage(int number);
@@ -59,9 +59,5 @@ struct FruitQuestion {
 /// no earlier term has, drawn at most `drawsPerTerm` times; when every draw
 /// hits a taken fruit the last draw stands, so a fruit can repeat.
 FruitQuestion chooseFruitQuestion(engine::Random& random, int drawsPerTerm);
-
-/// The written question: "2 Bananas & 1 Lemon" with the separator " & ".
-/// Counts 2 and 3 add a bare "s" to the name ("3 Tomatos").
-std::string questionText(const FruitQuestion& question, const std::string& separator);
 
 }  // namespace game

@@ -24,9 +24,9 @@ Game1Board::Game1Board(engine::App& app, engine::Group& group, const MenuLayout&
     text_->isVisible = false;
 }
 
-void Game1Board::show(const FruitQuestion& question) {
+void Game1Board::show(const FruitQuestion& question, const WordTable& words) {
     app_.tweens().cancelAll(*text_);
-    text_->setText(questionText(question, " + "));
+    text_->setText(questionText(question, words, Joiner::Plus));
     const double width = text_->width();
     const double fit = width * TEXT_GROWN > TEXT_ROOM ? TEXT_ROOM / (width * TEXT_GROWN) : 1.0;
     text_->isVisible = true;

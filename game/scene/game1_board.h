@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/app/app.h"
-#include "game/match/vocabulary.h"
+#include "game/match/spoken_words.h"
 #include "game/scene/layout.h"
 
 namespace game {
@@ -20,8 +20,8 @@ public:
     /// Builds the board and its hidden text on `group`; raised on an iPad.
     Game1Board(engine::App& app, engine::Group& group, const MenuLayout& layout);
 
-    /// Writes `question` and grows it from small to full size.
-    void show(const FruitQuestion& question);
+    /// Writes `question` in `words` and grows it from small to full size.
+    void show(const FruitQuestion& question, const WordTable& words);
     /// Hides and empties the text, back at its small size.
     void clear();
     /// Puts the board and its text above everything now on the group.

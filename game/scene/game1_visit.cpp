@@ -200,8 +200,8 @@ void Game1Visit::startRound() {
     match_.pointScored = false;
     frame_.requestControls(ControlsRequest::Enable);
     question_ = chooseFruitQuestion(app_.random(), game1::DRAWS_PER_TERM);
-    board_.show(question_);
-    speech_.speakQuestion(question_);
+    board_.show(question_, frame_.words());
+    speech_.speakQuestion(question_, frame_.words());
     fillTree();
     frame_.setMatchPhase(MatchPhase::Pause);
 }

@@ -180,10 +180,10 @@ void Game2Visit::poseQuestion() {
     question_ = std::make_unique<Question>(app_.timers());
     question_->asked = chooseFruitQuestion(app_.random(), DRAWS_PER_TERM);
     app_.tweens().cancelAll(*questionText_);
-    questionText_->setText(questionText(question_->asked, " & "));
+    questionText_->setText(questionText(question_->asked, frame_.words(), Joiner::And));
     questionText_->isVisible = false;
     questionText_->xScale = questionText_->yScale = 1;
-    speech_.speakQuestion(question_->asked, [this] { showQuestionText(); });
+    speech_.speakQuestion(question_->asked, frame_.words(), [this] { showQuestionText(); });
     buildBoard();
     frame_.requestControls(ControlsRequest::Enable);
     frame_.setMatchPhase(MatchPhase::Pause);

@@ -1,6 +1,8 @@
 #include "game/scene/info_scene.h"
 
 #include "game/config.h"
+#include "game/match/channels.h"
+#include "game/scene/how_to_button.h"
 #include "game/scene/layout.h"
 #include "game/scene/scene_names.h"
 #include "game/scene/screen_kit.h"
@@ -12,7 +14,9 @@ namespace game {
 namespace {
 
 constexpr double INFO_Y = 0.45 * H;
-constexpr double BUTTONS_Y = 0.9 * H;
+constexpr double INFO_BUTTONS_Y = 0.9 * H;
+constexpr double INFO_HOW_TO_X = 0.13 * W;
+constexpr int INFO_HOW_TO_PLACE = 100;  // after the others
 
 std::string infoPicture(const std::string& language) {
     if (language == "zh-Hant") return "Pic/Info/info.png";
@@ -38,7 +42,7 @@ void InfoScene::enter(const engine::SceneParams& params) {
     auto back = app_.newButton(controls_, group_.get(),
                                {"Pic/Person/back_btn.png", "Pic/Person/back_btn_over.png", {}, [this] { goBack(); }});
     back->setTag("img_back_btn");
-    back->y = BUTTONS_Y;
+    back->y = INFO_BUTTONS_Y;
     back->x = android ? 0.38 * W : 0.56 * W;
     if (android) {
         auto mail =
@@ -48,8 +52,10 @@ void InfoScene::enter(const engine::SceneParams& params) {
                             }});
         mail->setTag("img_mail_btn");
         mail->x = 0.62 * W;
-        mail->y = BUTTONS_Y;
+        mail->y = INFO_BUTTONS_Y;
     }
+    placeHowToButton(app_, controls_, group_.get(), settings_, "game", INFO_HOW_TO_X, INFO_BUTTONS_Y,
+                     INFO_HOW_TO_PLACE);
     // Multitouch stays as the screen before set it.
     backKey_ = backKeyListener(app_, [this] { goBack(); });
 }
@@ -63,6 +69,7 @@ void InfoScene::goBack() {
 }
 
 void InfoScene::exit() {
+    app_.mixer().stop(channel::HOW_TO);
     backKey_.reset();
     controls_.clear();
     group_->removeSelf();

@@ -2,6 +2,7 @@
 
 #include "game/config.h"
 #include "game/match/channels.h"
+#include "game/scene/how_to_button.h"
 #include "game/scene/layout.h"
 #include "game/scene/pictures.h"
 #include "game/scene/scene_names.h"
@@ -21,6 +22,8 @@ constexpr double CORNER_BEAR_SCALE = 0.8;  // small enough to keep clear of Go
 // The bears come first in the order, then Back and Go as they stand, left to right.
 constexpr int BACK_PLACE = 1;
 constexpr int GO_PLACE = 2;
+constexpr double PERSON_HOW_TO_X = 0.13 * W;
+constexpr int PERSON_HOW_TO_PLACE = 100;  // after the corner's buttons
 
 std::string headline(Artwork artwork, const Level& level) {
     if (artwork == Artwork::Japanese && level.isForTwoOnly()) return "Pic/Person/JA/players_words_2_ja.png";
@@ -85,6 +88,8 @@ void PersonScene::enter(const engine::SceneParams& params) {
     corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
         app_.scenes().gotoScene(scene::INFO, {{"data1", 3}, {"data2", level_->number}});
     });
+    placeHowToButton(app_, controls_, group_.get(), settings_, "choose", PERSON_HOW_TO_X, BUTTONS_Y - lift,
+                     PERSON_HOW_TO_PLACE);
     app_.touches().setMultitouch(false);
     backKey_ = backKeyListener(app_, [this] { app_.scenes().gotoScene(scene::MENU); });
 }
@@ -120,6 +125,7 @@ void PersonScene::go() {
 }
 
 void PersonScene::exit() {
+    app_.mixer().stop(channel::HOW_TO);
     backKey_.reset();
     corner_.reset();
     controls_.clear();

@@ -15,8 +15,8 @@ namespace game {
 /// are chosen and locked.
 class PersonScene : public engine::Scene {
 public:
-    PersonScene(engine::App& app, std::shared_ptr<const LevelTable> levels)
-        : app_(app), levels_(std::move(levels)), controls_(app.controls(), app.touches()) {}
+    PersonScene(engine::App& app, const Settings& settings, std::shared_ptr<const LevelTable> levels)
+        : app_(app), settings_(settings), levels_(std::move(levels)), controls_(app.controls(), app.touches()) {}
     void enter(const engine::SceneParams& params) override;
     void exit() override;
 
@@ -31,6 +31,7 @@ private:
     void go();
 
     engine::App& app_;
+    const Settings& settings_;
     std::shared_ptr<const LevelTable> levels_;
     engine::ControlSet controls_;
     engine::KeyListener backKey_;

@@ -9,6 +9,7 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     : app_(app), settings_(app.system()), sound_(settings_, app.mixer()) {
     if (start.muted) settings_.setForThisRun(setting::MUTED, true);
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
+    if (!start.spokenWords.empty()) settings_.setForThisRun(setting::SPOKEN_WORDS, start.spokenWords);
     installGrownUpGate(app_, settings_);
 }
 

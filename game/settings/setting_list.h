@@ -20,8 +20,12 @@ inline constexpr NumberSetting EFFECT_VOLUME{"effectVolume", 100, 0, 100};
 inline constexpr FlagSetting MUTED{"muted", false};
 /// The grown-up's check before every link that leaves the game.
 inline constexpr FlagSetting GROWN_UP_GATE{"grownUpGate", true};
+/// The language the questions are written and said in: "en", English as
+/// the game was made (the words drilled), or "screen", the screen's
+/// language where it has voices.
+inline constexpr ChoiceSetting SPOKEN_WORDS{"spokenWords", "en", {"en", "screen"}};
 
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME, &EFFECT_VOLUME, &MUTED, &GROWN_UP_GATE};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME, &EFFECT_VOLUME, &MUTED, &GROWN_UP_GATE, &SPOKEN_WORDS};
 
 }  // namespace game::setting

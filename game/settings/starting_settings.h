@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 /// What the command line says this run starts with, on top of the settings
@@ -9,6 +11,9 @@ struct StartingSettings {
     bool muted = false;
     /// --no-grown-up-gate turns it off: links and mail open at once.
     bool grownUpGate = true;
+    /// --words: the spoken words' language ("en" or "screen"); empty: as
+    /// the settings file has it.
+    std::string spokenWords;
 };
 
 }  // namespace game

@@ -167,6 +167,8 @@ const ExpectedPicture PICTURES[] = {
     {"Pic/Menu/ZH-Hant/levels_words.png", 540, 110},
     {"Pic/Music/game_sound_btn.png", 88, 88},
     {"Pic/Music/game_sound_btn_over.png", 88, 88},
+    {"Pic/AllUse/how_to_btn.png", 88, 88},
+    {"Pic/AllUse/how_to_btn_over.png", 88, 88},
     {"Pic/Music/game_sound_close_btn.png", 88, 88},
     {"Pic/Music/game_sound_close_btn_over.png", 88, 88},
     {"Pic/Music/scoreboard_plus.png", 112, 112},

@@ -175,6 +175,30 @@ INSTANTIATE_TEST_SUITE_P(Audio, SoundFile, testing::ValuesIn(SOUNDS), [](const a
     return name;
 });
 
+// Every language's voices: the words the questions, "ready" and "go" say,
+// each shorter than the second a word has, and the how-to-play sentences.
+TEST(Voices, EveryLanguageHasEveryWordAndSentence) {
+    const char* words[] = {"Num/one",     "Num/two",      "Num/three",    "Fruit/apple", "Fruit/banana",
+                           "Fruit/lemon", "Fruit/orange", "Fruit/tomato", "Begin/ready", "Begin/go"};
+    const char* sentences[] = {"HowTo/level1", "HowTo/level2", "HowTo/level3", "HowTo/choose", "HowTo/game"};
+    for (const std::string folder : {"Audio/", "Audio/zh-Hant/", "Audio/zh-Hans/", "Audio/ja/"}) {
+        for (const char* word : words) {
+            const std::string path = folder + word + ".mp3";
+            const auto mp3 = parseMp3(readFile(path));
+            ASSERT_TRUE(mp3) << path;
+            EXPECT_GE(mp3->seconds, 0.2) << path;
+            EXPECT_LE(mp3->seconds, WORD_MAX) << path;
+        }
+        for (const char* sentence : sentences) {
+            const std::string path = folder + sentence + ".mp3";
+            const auto mp3 = parseMp3(readFile(path));
+            ASSERT_TRUE(mp3) << path;
+            EXPECT_GE(mp3->seconds, 1.0) << path;
+            EXPECT_LE(mp3->seconds, 10.0) << path;
+        }
+    }
+}
+
 // The game music loops forever, so across the seam the wave must go on as it
 // does everywhere else: each sample is predicted from the two before it, and the
 // prediction that straddles the seam may miss by no more than 99 in 100 do

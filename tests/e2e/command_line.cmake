@@ -29,6 +29,11 @@ expect_run(gate_on 0 " passed, 0 failed" ""
 expect_run(gate_off 0 " passed, 0 failed" ""
            "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
            --script "${SCRIPTS}/gate/gate_off.script")
+# Questions and how-to-play sentences in the screen's language, through every screen that says them.
+expect_run(words_screen 0 " passed, 0 failed" ""
+           "${GAME}" --lang ja --words screen --seed 7 --documents "${DOCUMENTS}/words"
+           --script "${SCRIPTS}/words/ja.script")
+expect_run(bad_words 2 "^$" "^fruitbears: --words is 'en' or 'screen', not 'fr'[^\n]*\n$" "${GAME}" --words fr)
 # The settings file is heard from the start; --mute holds for its run and is not written down.
 set(settings_file "${DOCUMENTS}/settings/settings.json")
 file(WRITE "${settings_file}" "{\"musicVolume\": 40}")

@@ -35,6 +35,8 @@ struct RunSetup {
     bool grownUpGate = false;
     /// Starts with all sound off, as --mute does.
     bool muted = false;
+    /// The spoken words' language, as --words gives it; empty: the default.
+    std::string spokenWords;
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
@@ -64,7 +66,8 @@ public:
         parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         settings = std::make_unique<LiveSettings>(
-            *app, StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate});
+            *app,
+            StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate, .spokenWords = setup.spokenWords});
         registerScenes(*app, settings->settings(), setup.levels);
     }
 

@@ -17,7 +17,7 @@ TEST(Game1Board, ALongQuestionShrinksJustEnoughToStayOnTheBoard) {
     run.skipIntro();
     auto text = std::static_pointer_cast<engine::Text>(run.shown("lbl_question"));
     ASSERT_TRUE(text);
-    ASSERT_EQ(text->text(), "3 Tomatos + 2 Lemons + 3 Bananas");
+    ASSERT_EQ(text->text(), "3 Tomatoes + 2 Lemons + 3 Bananas");
     ASSERT_GT(text->width() * Game1Board::TEXT_GROWN, Game1Board::TEXT_ROOM) << "too long at its full size";
     EXPECT_SCRIPT_PASSES(
         run, {"expect lbl_question inside img_qboard", "wait 500", "expect lbl_question inside img_qboard"});
@@ -31,7 +31,7 @@ TEST(Game1Board, ALongQuestionShrinksJustEnoughToStayOnTheBoard) {
     ASSERT_TRUE(run.tap("img_l_stop"));
     ASSERT_TRUE(run.tap("img_c_restart_btn"));
     run.wait(2150);
-    ASSERT_NE(text->text(), "3 Tomatos + 2 Lemons + 3 Bananas");
+    ASSERT_NE(text->text(), "3 Tomatoes + 2 Lemons + 3 Bananas");
     ASSERT_TRUE(text->isVisible);
     const double fit = std::min(1.0, Game1Board::TEXT_ROOM / (text->width() * Game1Board::TEXT_GROWN));
     EXPECT_NEAR(text->xScale, Game1Board::TEXT_SMALL * fit, 0.05);

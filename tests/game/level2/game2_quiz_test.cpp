@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/match/spoken_words.h"
 #include "level2/level2_run.h"
 
 namespace game {
@@ -151,7 +152,8 @@ TEST(Game2Question, TheTextAppearsAtTheLastWordAndGrowsEveryTime) {
         auto text = run.shown("lbl_question");
         ASSERT_FALSE(text);
         text = engine::findObjects(run.app->display().stagePtr(), "lbl_question").back();
-        EXPECT_EQ(static_cast<engine::Text&>(*text).text(), questionText(run.scene().question(), " & "));
+        EXPECT_EQ(static_cast<engine::Text&>(*text).text(),
+                  questionText(run.scene().question(), englishWords(), Joiner::And));
         run.until(posed + 1000.0 * words - 20);
         EXPECT_FALSE(text->isVisible);
         run.until(posed + 1000.0 * words + 20);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(SpeechTest, OneWordASecondEachOnItsOwnChannelAndTheLastWordIsReported) {
     int lastWordAt = 0;
-    speech.speakQuestion({{{2, 2}, {1, 3}, {3, 5}}}, [&] { lastWordAt = speech.step(); });
+    speech.speakQuestion({{{2, 2}, {1, 3}, {3, 5}}}, englishWords(), [&] { lastWordAt = speech.step(); });
     waitUntil(990);
     EXPECT_TRUE(wordsPlayed(app().mixer()).empty());
     waitUntil(1010);
@@ -50,7 +50,7 @@ TEST_F(SpeechTest, OneWordASecondEachOnItsOwnChannelAndTheLastWordIsReported) {
 }
 
 TEST_F(SpeechTest, PauseHoldsTheWordAndTheRestOfTheSecond) {
-    speech.speakQuestion({{{1, 1}}});
+    speech.speakQuestion({{{1, 1}}}, englishWords());
     waitUntil(1010);
     speech.pause();
     EXPECT_TRUE(app().mixer().isPaused(1));
@@ -66,9 +66,9 @@ TEST_F(SpeechTest, PauseHoldsTheWordAndTheRestOfTheSecond) {
 }
 
 TEST_F(SpeechTest, StopCutsTheWordAndANewQuestionStartsAfresh) {
-    speech.speakQuestion({{{3, 4}, {1, 2}}});
+    speech.speakQuestion({{{3, 4}, {1, 2}}}, englishWords());
     waitUntil(2010);
-    speech.speakQuestion({{{1, 5}}});
+    speech.speakQuestion({{{1, 5}}}, englishWords());
     EXPECT_EQ(app().mixer().report(2).state, engine::ChannelState::Stopped);
     waitUntil(3010);
     // Word 1 of the new question, not word 3 of the old one.

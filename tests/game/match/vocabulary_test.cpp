@@ -7,21 +7,6 @@
 namespace game {
 namespace {
 
-TEST(QuestionText, SingularForOnePluralWithBareSForTwoAndThree) {
-    struct Case {
-        FruitQuestion question;
-        const char* separator;
-        const char* text;
-    };
-    const Case cases[] = {
-        {{{{1, 1}}}, " & ", "1 Apple"},
-        {{{{2, 2}, {1, 3}}}, " & ", "2 Bananas & 1 Lemon"},
-        {{{{3, 5}, {1, 4}, {2, 1}}}, " + ", "3 Tomatos + 1 Orange + 2 Apples"},
-        {{{{2, 1}, {1, 1}}}, " & ", "2 Apples & 1 Apple"},  // the rare repeat names the fruit twice
-    };
-    for (const Case& c : cases) EXPECT_EQ(questionText(c.question, c.separator), c.text);
-}
-
 TEST(ChooseFruitQuestion, TermsCountsAndFruitsStayInRange) {
     engine::Random random(11);
     std::set<std::size_t> termCounts;
@@ -65,11 +50,8 @@ TEST(ChooseFruitQuestion, FiveDrawsRepeatAFruitInAboutOneThreeTermQuestionInAHun
 
 TEST(Vocabulary, TablesByIndex) {
     EXPECT_EQ(numberWords()[2], "Three");
-    EXPECT_EQ(numberSounds()[0], "Audio/Num/one.mp3");
-    EXPECT_EQ(numberSounds()[4], "Audio/Num/five.mp3");
     EXPECT_EQ(fruitNames()[4], "Tomato");
     EXPECT_EQ(fruitImages()[1], "Pic/Fruit/banana.png");
-    EXPECT_EQ(fruitSounds()[3], "Audio/Fruit/orange.mp3");
     EXPECT_EQ(numberImage(0), "Pic/Number/score_0.png");
     EXPECT_EQ(numberImage(10), "Pic/Number/score_10.png");
     EXPECT_EQ(numberButtonImage(2), "Pic/Game3/two_btn.png");

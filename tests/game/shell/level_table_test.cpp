@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/find.h"
-#include "game/match/vocabulary.h"
+#include "game/match/spoken_words.h"
 #include "game_fixture.h"
 #include "tap_fruit/tap_fruit_level.h"
 
@@ -46,7 +46,7 @@ TEST(LevelTable, ChoosingBearsPicksTheSceneOfTheEntry) {
 std::string namedFruitTag(engine::App& app) {
     const std::string said = app.mixer().report(1).path;
     for (int fruit = 1; fruit <= FRUIT_KINDS; ++fruit) {
-        if (fruitSounds()[std::size_t(fruit - 1)] != said) continue;
+        if (fruitSound(englishWords(), fruit) != said) continue;
         for (const auto& o : engine::findObjects(app.display().stagePtr(), "@" + fruitButtonImage(fruit)))
             if (o->isShown() && o->value.starts_with("img_l_")) return o->value;
     }

@@ -21,17 +21,17 @@ TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
     const ScreenCase cases[] = {
         {"title", {}, "img_start_btn img_info_btn img_sound_btn"},
         {"title, music off", {"tap img_sound_btn"}, "img_start_btn img_info_btn img_sound_close_btn"},
-        {"info", {"tap img_info_btn"}, "img_back_btn"},
+        {"info", {"tap img_info_btn"}, "img_back_btn img_how_to_btn"},
         {"menu", {"tap img_start_btn"}, "img_l_card img_c_card img_r_card img_info_btn img_sound_btn"},
         {"players, none chosen",
          {"tap img_start_btn", "tap img_r_card"},
-         "img_l_bear img_r_bear img_back_btn img_info_btn img_sound_btn"},
+         "img_l_bear img_r_bear img_back_btn img_info_btn img_sound_btn img_how_to_btn"},
         {"players, one chosen",
          {"tap img_start_btn", "tap img_r_card", "tap img_l_bear_over"},
-         "img_l_bear img_r_bear img_back_btn img_go_btn img_info_btn img_sound_btn"},
+         "img_l_bear img_r_bear img_back_btn img_go_btn img_info_btn img_sound_btn img_how_to_btn"},
         {"players of level 1",
          {"tap img_start_btn", "tap img_c_card"},
-         "img_back_btn img_go_btn img_info_btn img_sound_btn"},
+         "img_back_btn img_go_btn img_info_btn img_sound_btn img_how_to_btn"},
         {"level 2 intro", {"goto Scene.Game2", "wait 500"}, "none"},
         {"level 2 live",
          {"goto Scene.Game2", "wait 6000"},
@@ -57,11 +57,11 @@ TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
 TEST(ScreenControls, TheGrownUpsCheckHidesTheScreenAndGivesItBackWhenClosed) {
     GameRun run({.platform = "Android", .grownUpGate = true});
     run.start();
-    const auto printed =
-        run.script({"wait 500", "tap img_info_btn", "expect controls img_back_btn img_mail_btn", "tap img_mail_btn",
-                    "expect controls img_c_gate_answer1 img_c_gate_answer2 img_c_gate_answer3 "
-                    "img_c_gate_back",
-                    "tap img_c_gate_back", "expect controls img_back_btn img_mail_btn"});
+    const auto printed = run.script(
+        {"wait 500", "tap img_info_btn", "expect controls img_back_btn img_mail_btn img_how_to_btn", "tap img_mail_btn",
+         "expect controls img_c_gate_answer1 img_c_gate_answer2 img_c_gate_answer3 "
+         "img_c_gate_back",
+         "tap img_c_gate_back", "expect controls img_back_btn img_mail_btn img_how_to_btn"});
     EXPECT_EQ(run.failed, 0) << printed.back();
 }
 

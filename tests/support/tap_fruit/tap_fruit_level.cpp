@@ -5,7 +5,7 @@
 
 #include "game/config.h"
 #include "game/match/match_frame.h"
-#include "game/match/vocabulary.h"
+#include "game/match/spoken_words.h"
 #include "game/scene/screen_kit.h"
 
 namespace game::testing {
@@ -47,7 +47,7 @@ public:
             }
         }
         timers_.after(SAY_AFTER_MS, [this] {
-            app_.mixer().play(app_.mixer().load(fruitSounds()[std::size_t(named_ - 1)]), WORD_CHANNEL);
+            app_.mixer().play(app_.mixer().load(fruitSound(englishWords(), named_)), WORD_CHANNEL);
             open_ = true;
             frame_.setMatchPhase(MatchPhase::Pause);
             frame_.requestControls(ControlsRequest::Enable);

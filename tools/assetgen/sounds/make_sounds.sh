@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes every sound of the game under assets/Audio/: the spoken words with
-# espeak-ng, the effects, jingles and music loops with the Python synth beside
+# Makes every sound of the game under assets/Audio/: the spoken words and
+# sentences of every language (voices.tsv, through voice.sh), the effects, jingles and music loops with the Python synth beside
 # this script, finished with sox and encoded with lame. Same tools, same files:
 # no dither, seeded noise, no ID3 tags.
 set -euo pipefail
@@ -9,10 +9,13 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/../../.." && pwd)"
 AUDIO="$ROOT/assets/Audio"
 PYTHON=/usr/bin/python3
+VOICES="$HERE/voices.tsv"
+
+# shellcheck source=voice.sh
+source "$HERE/voice.sh"
 
 install_missing() {
   local missing=()
-  command -v espeak-ng >/dev/null || missing+=(espeak-ng)
   command -v sox >/dev/null || missing+=(sox)
   command -v lame >/dev/null || missing+=(lame)
   [ -x "$PYTHON" ] || missing+=(python3)
@@ -25,7 +28,10 @@ install_missing() {
 }
 
 WORK=""
-cleanup() { if [ -n "$WORK" ]; then rm -rf "$WORK"; fi; }
+cleanup() {
+  if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
+  voice_end
+}
 trap cleanup EXIT
 
 # sox with a fixed seed and no dither, so the output is repeatable.
@@ -34,14 +40,53 @@ sox_fixed() { sox -R -D "$@"; }
 # A 16-bit PCM file to MP3: constant bit rate, no ID3 tag, no replay-gain scan.
 to_mp3() { lame --quiet --noreplaygain -b "$3" "$1" "$2"; }
 
-# Spoken word: a clear, bright, unhurried voice, silence trimmed, peak at -1 dB.
-speak() {
-  local text="$1" out="$2"
-  espeak-ng -v en-us+f4 -p 62 -s 140 -w "$WORK/voice.wav" "$text"
-  sox_fixed "$WORK/voice.wav" -b 16 "$WORK/word.wav" \
-    silence 1 0.005 -50d fade t 0.004 reverse silence 1 0.005 -50d fade t 0.03 reverse \
-    highpass 90 gain -n -1
-  to_mp3 "$WORK/word.wav" "$out" 48
+# The rows of voices.tsv: "LANGUAGE FILE TEXT", comments left out.
+voice_rows() { grep -v '^#' "$VOICES"; }
+
+make_voices() {
+  local language file text
+  while IFS=$'\t' read -r language file text; do
+    mkdir -p "$(dirname "$AUDIO/$file")"
+    speak_text "$language" "$text" "$AUDIO/$file"
+  done < <(voice_rows)
+}
+
+# "LANGUAGE FILE LUFS PEAK SECONDS word|sentence" for every voice file; fails
+# (after measuring them all) when one breaks the limits: a word must also be
+# over before the next word's beat.
+measure_voices() {
+  local language file text limit measured failed=0
+  while IFS=$'\t' read -r language file text; do
+    limit="$VOICE_WORD_SECONDS"
+    [[ "$file" == *HowTo/* ]] && limit=""
+    measured="$(voice_check "$AUDIO/$file" "$limit")" || failed=1
+    echo "$language $file $measured $([ -n "$limit" ] && echo word || echo sentence)"
+  done < <(voice_rows)
+  return "$failed"
+}
+
+# Measures every voice file and prints each language's set as a table: its
+# loudness, its highest true peak and its longest word; fails when a file
+# breaks the limits.
+check_voices() {
+  echo "| voices | files | loudness (LUFS) | highest true peak (dBTP) | longest word | longest sentence |"
+  echo "|---|---|---|---|---|---|"
+  measure_voices | awk '
+    NF == 6 {
+      n[$1]++; if (!($1 in order)) { order[$1] = ++languages; names[languages] = $1 }
+      if (!($1 in lo) || $3 < lo[$1]) lo[$1] = $3
+      if (!($1 in hi) || $3 > hi[$1]) hi[$1] = $3
+      if (!($1 in tp) || $4 > tp[$1]) tp[$1] = $4
+      if ($6 == "word" && $5 > word[$1]) { word[$1] = $5; wordName[$1] = $2 }
+      if ($6 == "sentence" && $5 > sentence[$1]) sentence[$1] = $5
+    }
+    END {
+      for (i = 1; i <= languages; ++i) {
+        l = names[i]; w = wordName[l]; sub(/^.*\//, "", w)
+        printf "| %s | %d | %s to %s | %s | %.2f s (%s) | %.1f s |\n", l, n[l], lo[l], hi[l], tp[l], word[l], w, sentence[l]
+      }
+    }'
+  [ "${PIPESTATUS[0]}" -eq 0 ]
 }
 
 # Effect or jingle from the synth: NAME RATE OUT PEAK_DB [sox effects...]. The peaks
@@ -78,14 +123,12 @@ music_loop() {
 
 main() {
   install_missing
+  voice_install
   WORK="$(mktemp -d)"
-  mkdir -p "$AUDIO"/{Num,Fruit,Begin,Btn,BearCard,RightWrong,WinLose,Bomb,Background}
+  voice_begin
+  mkdir -p "$AUDIO"/{Btn,BearCard,RightWrong,WinLose,Bomb,Background}
 
-  local word
-  for word in one two three four five; do speak "${word^}" "$AUDIO/Num/$word.mp3"; done
-  for word in apple banana lemon orange tomato; do speak "${word^}" "$AUDIO/Fruit/$word.mp3"; done
-  speak "Ready?" "$AUDIO/Begin/ready.mp3"
-  speak "Go!" "$AUDIO/Begin/go.mp3"
+  make_voices
 
   effect click 44100 "$AUDIO/Btn/click.mp3" -3
   effect bear 22050 "$AUDIO/BearCard/bear.wav" -2
@@ -102,6 +145,8 @@ main() {
   # this loop is compressed to sit close to full scale.
   music_loop game 22050 "$AUDIO/Background/game.wav" \
     reverb 25 50 60 compand 0.001,0.1 6:-70,-60,-40,-20,-20,-9,-10,-6,0,-3 -5 gain -n -1.2
+
+  check_voices
 }
 
 main "$@"

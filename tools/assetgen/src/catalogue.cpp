@@ -73,10 +73,13 @@ void shellPictures(std::vector<Picture>& out) {
     addButton(out, "Pic/Info/game_info_btn", 88, 88, [](cairo_t* cr, double w, double h, bool pressed) {
         drawButton(cr, w, h, hex(0x9a6bff), pressed, icon(iconInfo));
     });
-    addButton(out, "Pic/Music/game_sound_btn", 88, 88, [](cairo_t* cr, double w, double h, bool pressed) {
-        drawButton(cr, w, h, hex(0x4aa3ff), pressed, [](cairo_t* c, double cx, double cy, double, double fh) {
-            iconSpeaker(c, cx, cy, fh * 0.9, false);
-        });
+    auto speaker = [](cairo_t* c, double cx, double cy, double, double fh) { iconSpeaker(c, cx, cy, fh * 0.9, false); };
+    addButton(out, "Pic/Music/game_sound_btn", 88, 88, [speaker](cairo_t* cr, double w, double h, bool pressed) {
+        drawButton(cr, w, h, hex(0x4aa3ff), pressed, speaker);
+    });
+    // Says how to play, for a child who cannot read yet.
+    addButton(out, "Pic/AllUse/how_to_btn", 88, 88, [speaker](cairo_t* cr, double w, double h, bool pressed) {
+        drawButton(cr, w, h, hex(0xffb300), pressed, speaker);
     });
     addButton(out, "Pic/Music/game_sound_close_btn", 88, 88, [](cairo_t* cr, double w, double h, bool pressed) {
         drawButton(cr, w, h, hex(0x9aa5b1), pressed, [](cairo_t* c, double cx, double cy, double, double fh) {
