@@ -25,6 +25,7 @@ inline constexpr int THROW = 17;
 inline constexpr int BOMB = 18;
 inline constexpr int READY = 19;
 inline constexpr int GO = 21;
+inline constexpr int GATE_PROMPT = 22;  ///< the grown-ups' check's spoken "ask a grown-up"
 }  // namespace channel
 
 /// The mixer's groups the plan puts its channels in, so a grown-up can turn
@@ -32,7 +33,7 @@ inline constexpr int GO = 21;
 namespace sound_group {
 inline constexpr int EFFECTS = 1;  ///< clicks, bears, answers, win and lose, the bomb
 inline constexpr int MUSIC = 2;    ///< the menu and game music and the finish
-inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go"
+inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go", "ask a grown-up"
 }  // namespace sound_group
 
 /// The group of a channel; channels the plan does not use are effects.

@@ -1,6 +1,6 @@
 #include "game/settings/live_settings.h"
 
-#include "game/grown_up_gate.h"
+#include "game/gate/grown_up_gate.h"
 #include "game/settings/setting_list.h"
 
 namespace game {

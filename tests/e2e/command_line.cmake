@@ -29,6 +29,11 @@ expect_run(gate_on 0 " passed, 0 failed" ""
 expect_run(gate_off 0 " passed, 0 failed" ""
            "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
            --script "${SCRIPTS}/gate/gate_off.script")
+foreach(gate_script grown_up_passes lockout)
+  expect_run(gate_${gate_script} 0 " passed, 0 failed" ""
+             "${GAME}" --platform Android --seed 7 --documents "${DOCUMENTS}/gate_${gate_script}"
+             --script "${SCRIPTS}/gate/${gate_script}.script")
+endforeach()
 # The settings file is heard from the start; --mute holds for its run and is not written down.
 set(settings_file "${DOCUMENTS}/settings/settings.json")
 file(WRITE "${settings_file}" "{\"musicVolume\": 40}")

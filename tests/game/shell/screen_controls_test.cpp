@@ -59,8 +59,9 @@ TEST(ScreenControls, TheGrownUpsCheckHidesTheScreenAndGivesItBackWhenClosed) {
     run.start();
     const auto printed =
         run.script({"wait 500", "tap img_info_btn", "expect controls img_back_btn img_mail_btn", "tap img_mail_btn",
-                    "expect controls img_c_gate_answer1 img_c_gate_answer2 img_c_gate_answer3 "
-                    "img_c_gate_back",
+                    "expect controls img_c_gate_key0 img_c_gate_key1 img_c_gate_key2 img_c_gate_key3 img_c_gate_key4 "
+                    "img_c_gate_key5 img_c_gate_key6 img_c_gate_key7 img_c_gate_key8 img_c_gate_key9 "
+                    "img_c_gate_erase img_c_gate_back",
                     "tap img_c_gate_back", "expect controls img_back_btn img_mail_btn"});
     EXPECT_EQ(run.failed, 0) << printed.back();
 }
