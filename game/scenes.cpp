@@ -1,5 +1,6 @@
 #include "game/scenes.h"
 
+#include "game/scene/corner_scene.h"
 #include "game/scene/info_scene.h"
 #include "game/scene/menu_scene.h"
 #include "game/scene/person_scene.h"
@@ -19,9 +20,11 @@ void registerScenes(engine::App& app, Settings& settings, LevelTable table) {
         runStartUpDuties(app);
         return std::make_unique<WelcomeScene>(app);
     });
-    scenes.add(scene::MENU, [&app, levels] { return std::make_unique<MenuScene>(app, levels); });
+    scenes.add(scene::MENU, [&app, &settings, levels] { return std::make_unique<MenuScene>(app, settings, levels); });
     scenes.add(scene::PERSON, [&app, levels] { return std::make_unique<PersonScene>(app, levels); });
     scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
+    scenes.add(scene::CORNER,
+               [&app, &settings, levels] { return std::make_unique<CornerScene>(app, settings, levels); });
     for (const Level& level : *levels) {
         auto add = [&](const std::string& name, std::optional<Side> human) {
             if (name.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "game/config.h"
 #include "game/gate/gate_words.h"
+#include "game/gate/grown_up_look.h"
 #include "game/match/channels.h"
 #include "game/settings/setting_list.h"
 #include "lib/pemlo/appInfo/app_info.h"
@@ -10,47 +11,10 @@ namespace game {
 
 namespace {
 
-const engine::Color GATE_DIM{0.05f, 0.08f, 0.15f, 0.8f};
-const engine::Color GATE_PANEL{1.0f, 0.98f, 0.92f, 1};
-const engine::Color GATE_INK{0.25f, 0.17f, 0.1f, 1};
-const engine::Color GATE_KEY{1.0f, 0.84f, 0.35f, 1};
-const engine::Color GATE_EDGE{0.85f, 0.6f, 0.2f, 1};
-const engine::Color GATE_BACK{0.55f, 0.75f, 0.95f, 1};
-const engine::Color GATE_WARNING{0.75f, 0.2f, 0.15f, 1};
 constexpr double GATE_KEY_SIZE = 150;
 constexpr double GATE_KEY_GAP = 26;
 constexpr double GATE_FIRST_ROW_Y = 610;
 constexpr double GATE_DIMMED = 0.35;  // the keys while locked
-constexpr const char* GATE_FONT = "Helvetica";
-
-engine::TextPtr gateLabel(engine::App& app, engine::Group* group, const std::string& words, double size, double y,
-                          const std::string& tag, double wrap = 0) {
-    auto text = app.display().newText(group, words, engine::TextStyle{GATE_FONT, size, wrap});
-    text->color = GATE_INK;
-    text->x = W / 2;
-    text->y = y;
-    text->value = tag;
-    return text;
-}
-
-// A round key with a darker rim, in the colours of the game's buttons.
-engine::DisplayObjectPtr gateKey(engine::App& app, engine::Group* group, double x, double y, const engine::Color& fill,
-                                 const std::string& tag, const std::string& caption) {
-    engine::Display& display = app.display();
-    auto key = display.newGroup(group);
-    key->x = x;
-    key->y = y;
-    auto rim = display.newRect(key.get(), GATE_KEY_SIZE, GATE_KEY_SIZE, GATE_KEY_SIZE / 4);
-    rim->fill = GATE_EDGE;
-    auto face = display.newRect(key.get(), GATE_KEY_SIZE - 12, GATE_KEY_SIZE - 18, GATE_KEY_SIZE / 4 - 6);
-    face->y = -3;
-    face->fill = fill;
-    face->value = tag;
-    auto text = display.newText(key.get(), caption, engine::TextStyle{GATE_FONT, caption.size() > 2 ? 40.0 : 84.0});
-    text->color = GATE_INK;
-    text->y = -3;
-    return face;
-}
 
 // Typed digits so far, with a line for each still to come: "4 7 _ _".
 std::string entryText(const std::vector<int>& typed) {
@@ -107,19 +71,19 @@ void GrownUpGate::build() {
     auto dim = display.newRect(group, W, H);
     dim->x = W / 2;
     dim->y = H / 2;
-    dim->fill = GATE_DIM;
+    dim->fill = grown_up_look::DIM;
     dim->value = "img_c_gate_dim";  // in the overlay: nothing below takes touches while it is up
 
     auto panel = display.newRect(group, 860, 1180, 48);
     panel->x = W / 2;
     panel->y = H / 2;
-    panel->fill = GATE_PANEL;
-    gateLabel(app_, group, words.title, 60, 130, "lbl_c_gate_title");
-    gateLabel(app_, group, words.instruction, 34, 215, "lbl_c_gate_instruction", 760);
-    number_ = gateLabel(app_, group, digitsInWords(digits_, language), 56, 310, "lbl_c_gate_number", 780);
-    entry_ = gateLabel(app_, group, entryText(typed_), 80, 410, "lbl_c_gate_entry");
-    message_ = gateLabel(app_, group, "", 32, 490, "lbl_c_gate_message", 760);
-    message_->color = GATE_WARNING;
+    panel->fill = grown_up_look::PANEL;
+    grownUpLabel(app_, group, words.title, 60, W / 2, 130, "lbl_c_gate_title");
+    grownUpLabel(app_, group, words.instruction, 34, W / 2, 215, "lbl_c_gate_instruction", 760);
+    number_ = grownUpLabel(app_, group, digitsInWords(digits_, language), 56, W / 2, 310, "lbl_c_gate_number", 780);
+    entry_ = grownUpLabel(app_, group, entryText(typed_), 80, W / 2, 410, "lbl_c_gate_entry");
+    message_ = grownUpLabel(app_, group, "", 32, W / 2, 490, "lbl_c_gate_message", 760);
+    message_->color = grown_up_look::WARNING;
 
     // 1 2 3 / 4 5 6 / 7 8 9 / erase 0 back, as on a telephone.
     keyPictures_.clear();
@@ -130,17 +94,18 @@ void GrownUpGate::build() {
     auto enabled = [this] { return !isLocked(); };
     for (int digit = 0; digit <= 9; ++digit) {
         const auto [x, y] = digit == 0 ? place(1, 3) : place((digit - 1) % 3, (digit - 1) / 3);
-        auto key =
-            gateKey(app_, group, x, y, GATE_KEY, "img_c_gate_key" + std::to_string(digit), std::to_string(digit));
+        auto key = grownUpKey(app_, group, x, y, GATE_KEY_SIZE, grown_up_look::KEY,
+                              "img_c_gate_key" + std::to_string(digit), std::to_string(digit));
         controls_.add(key, {.release = [this, digit] { type(digit); }, .enabled = enabled, .place = digit});
         keyPictures_.push_back(key);
     }
     const auto [eraseX, eraseY] = place(0, 3);
-    auto eraseKey = gateKey(app_, group, eraseX, eraseY, GATE_KEY, "img_c_gate_erase", "<");
+    auto eraseKey = grownUpKey(app_, group, eraseX, eraseY, GATE_KEY_SIZE, grown_up_look::KEY, "img_c_gate_erase", "<");
     controls_.add(eraseKey, {.release = [this] { erase(); }, .enabled = enabled, .place = 10});
     keyPictures_.push_back(eraseKey);
     const auto [backX, backY] = place(2, 3);
-    auto back = gateKey(app_, group, backX, backY, GATE_BACK, "img_c_gate_back", words.back);
+    auto back =
+        grownUpKey(app_, group, backX, backY, GATE_KEY_SIZE, grown_up_look::BACK, "img_c_gate_back", words.back);
     controls_.add(back, {.style = engine::TouchStyle::Lift, .release = [this] { close(); }, .place = 11});
 }
 

@@ -86,6 +86,9 @@ public:
         engine::SceneParams none;
         app_->scenes().gotoScene(scene::MENU, none);
         app_->runFrame();
+        // The grown-ups' check the monkey opened (and cannot pass) is closed as a grown-up
+        // would, once no popup of the screen it left stands above it.
+        app_->controls().activate("img_c_gate_back");
         return leftovers(*app_);
     }
 

@@ -19,10 +19,10 @@ struct ScreenCase {
 
 TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
     const ScreenCase cases[] = {
-        {"title", {}, "img_start_btn img_info_btn img_sound_btn"},
-        {"title, music off", {"tap img_sound_btn"}, "img_start_btn img_info_btn img_sound_close_btn"},
+        {"title", {}, "img_start_btn img_info_btn img_sound_btn img_grownups_btn"},
+        {"title, music off", {"tap img_sound_btn"}, "img_start_btn img_info_btn img_sound_close_btn img_grownups_btn"},
         {"info", {"tap img_info_btn"}, "img_back_btn"},
-        {"menu", {"tap img_start_btn"}, "img_l_card img_c_card img_r_card img_info_btn img_sound_btn"},
+        {"menu", {"tap img_start_btn"}, "img_l_card img_c_card img_r_card img_info_btn img_sound_btn img_grownups_btn"},
         {"players, none chosen",
          {"tap img_start_btn", "tap img_r_card"},
          "img_l_bear img_r_bear img_back_btn img_info_btn img_sound_btn"},
@@ -71,7 +71,7 @@ TEST(ScreenControls, AnAlertHidesTheScreenBelowIt) {
     run.start();
     run.app->alerts().show("Rate us", "Do you like it?", {"Yes", "Later"}, [](int) {});
     const auto printed = run.script({"expect controls alert_button1 alert_button2", "alert 2",
-                                     "expect controls img_start_btn img_info_btn img_sound_btn"});
+                                     "expect controls img_start_btn img_info_btn img_sound_btn img_grownups_btn"});
     EXPECT_EQ(run.failed, 0) << printed.back();
 }
 
