@@ -29,7 +29,8 @@ engine::DisplayObjectPtr grownUpKey(engine::App& app, engine::Group* group, doub
     face->fill = fill;
     face->value = tag;
     // Words smaller than digits, so "Back" or "戻る" fit the key.
-    auto text = display.newText(key.get(), caption, engine::TextStyle{grown_up_look::FONT, size * (caption.size() > 2 ? 0.27 : 0.56)});
+    auto text = display.newText(key.get(), caption,
+                                engine::TextStyle{grown_up_look::FONT, size * (caption.size() > 2 ? 0.27 : 0.56)});
     text->color = grown_up_look::INK;
     text->y = -3;
     return face;

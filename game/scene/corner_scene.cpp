@@ -54,8 +54,7 @@ std::vector<CornerScene::Choice> CornerScene::choices() const {
         return Choice{key, name, offOn, [&s, &setting] { return s.get(setting) ? 1 : 0; },
                       [&s, &setting](int i) { s.set(setting, i == 1); }};
     };
-    auto choice = [&](const char* key, const char* name, const ChoiceSetting& setting,
-                      std::vector<std::string> shown) {
+    auto choice = [&](const char* key, const char* name, const ChoiceSetting& setting, std::vector<std::string> shown) {
         return Choice{key, name, std::move(shown), [&s, &setting] { return choiceIndex(s, setting); },
                       [&s, &setting](int i) { s.set(setting, std::string(*(setting.choices.begin() + i))); }};
     };
@@ -133,8 +132,7 @@ void CornerScene::enter(const engine::SceneParams&) {
 }
 
 void CornerScene::showValues() {
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        values_[i]->setText(rows_[i].shown[std::size_t(rows_[i].current())]);
+    for (std::size_t i = 0; i < rows_.size(); ++i) values_[i]->setText(rows_[i].shown[std::size_t(rows_[i].current())]);
 }
 
 void CornerScene::exit() {

@@ -1,10 +1,16 @@
 #include "game/scene/game2_scene.h"
 
+#include "game/settings/setting_list.h"
+
 namespace game {
 
-Game2Scene::Game2Scene(engine::App& app, const Level& level, std::optional<Side> human)
+Game2Scene::Game2Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human)
     : app_(app),
-      frame_(app, *this, MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music, .human = human}) {}
+      frame_(app, *this,
+             MatchSettings{.analyticsEvent = level.analyticsEvent,
+                           .analyticsOn = [&settings] { return settings.get(setting::ANALYTICS); },
+                           .music = level.music,
+                           .human = human}) {}
 
 Game2Scene::~Game2Scene() = default;
 

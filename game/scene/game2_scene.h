@@ -7,6 +7,7 @@
 #include "game/levels.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game2_visit.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ namespace game {
 class Game2Scene : public engine::Scene, private MatchLevel {
 public:
     /// `human`: the one player's side against the robot, or none for two players.
-    Game2Scene(engine::App& app, const Level& level, std::optional<Side> human);
+    Game2Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human);
     ~Game2Scene() override;
 
     /// Builds the screen inside the match frame and starts the intro.

@@ -18,9 +18,10 @@ void placeGrownUpsButton(engine::App& app, engine::ControlSet& controls, engine:
     // lock-like "••" that a child has no reason to tap.
     auto button = grownUpKey(app, group, GROWN_UPS_BUTTON_X, layout.cornerButtonsY(), GROWN_UPS_BUTTON_SIZE,
                              grown_up_look::BACK, "img_grownups_btn", "•••");
-    controls.add(button, {.style = engine::TouchStyle::Lift,
-                          .release = [&app] { app.system().askGate([&app] { app.scenes().gotoScene(scene::CORNER); }); },
-                          .place = GROWN_UPS_BUTTON_PLACE});
+    controls.add(button,
+                 {.style = engine::TouchStyle::Lift,
+                  .release = [&app] { app.system().askGate([&app] { app.scenes().gotoScene(scene::CORNER); }); },
+                  .place = GROWN_UPS_BUTTON_PLACE});
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (start.muted) settings_.setForThisRun(setting::MUTED, true);
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
     installGrownUpGate(app_, settings_);
+    // --kiosk holds for its run; a kiosk chosen in the corner lasts.
+    if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);
+    app_.setKiosk(settings_.get(setting::KIOSK));
+    kiosk_ = settings_.subscribe([this] { app_.setKiosk(settings_.get(setting::KIOSK)); });
 }
 
 LiveSettings::~LiveSettings() { app_.system().setLinkGate({}); }

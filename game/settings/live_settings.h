@@ -8,8 +8,9 @@
 namespace game {
 
 /// The settings of one run at work: read from the documents folder with the
-/// command line's starting values on top, the mixer following them and the
-/// grown-up's check standing before every link while they ask for it. Made
+/// command line's starting values on top, the mixer and the kiosk following
+/// them and the grown-up's check standing before every link while they ask
+/// for it. Made
 /// after the app and dropped before it.
 class LiveSettings {
 public:
@@ -25,6 +26,7 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
+    ChangeSubscription kiosk_;  // the app's kiosk follows the setting
 };
 
 }  // namespace game
