@@ -4,6 +4,7 @@
 #include "game/scene/info_scene.h"
 #include "game/scene/menu_scene.h"
 #include "game/scene/person_scene.h"
+#include "game/scene/resting_scene.h"
 #include "game/scene/scene_names.h"
 #include "game/scene/welcome_scene.h"
 #include "game/startup.h"
@@ -23,6 +24,7 @@ void registerScenes(engine::App& app, Settings& settings, LevelTable table) {
     scenes.add(scene::MENU, [&app, &settings, levels] { return std::make_unique<MenuScene>(app, settings, levels); });
     scenes.add(scene::PERSON, [&app, levels] { return std::make_unique<PersonScene>(app, levels); });
     scenes.add(scene::INFO, [&app] { return std::make_unique<InfoScene>(app); });
+    scenes.add(scene::RESTING, [&app] { return std::make_unique<RestingScene>(app); });
     scenes.add(scene::CORNER,
                [&app, &settings, levels] { return std::make_unique<CornerScene>(app, settings, levels); });
     for (const Level& level : *levels) {

@@ -14,8 +14,8 @@ constexpr int GROWN_UPS_BUTTON_PLACE = 110;  // after the screen's own controls 
 
 void placeGrownUpsButton(engine::App& app, engine::ControlSet& controls, engine::Group* group,
                          const MenuLayout& layout) {
-    // A grown-up's sign rather than a child's picture: a key with a little
-    // lock-like "••" that a child has no reason to tap.
+    // A grown-up's sign rather than a child's picture: a plain key with
+    // three dots, nothing a child is drawn to.
     auto button = grownUpKey(app, group, GROWN_UPS_BUTTON_X, layout.cornerButtonsY(), GROWN_UPS_BUTTON_SIZE,
                              grown_up_look::BACK, "img_grownups_btn", "•••");
     controls.add(button,

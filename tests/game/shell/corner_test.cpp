@@ -24,17 +24,17 @@ int requestsTo(const GameRun& run, const std::string& path) {
 
 TEST(CornerTest, EveryChoiceIsKeptForTheNextLaunch) {
     const std::vector<std::string> choices = {
-        "tap img_c_corner_music_less",     "tap img_c_corner_sounds_less",     "tap img_c_corner_sounds_less",
-        "tap img_c_corner_muted_more",     "tap img_c_corner_age_less",        "tap img_c_corner_time_more",
-        "tap img_c_corner_time_more",      "tap img_c_corner_classroom_more",  "tap img_c_corner_classroom_more",
-        "tap img_c_corner_kiosk_more",     "tap img_c_corner_notices_less",    "tap img_c_corner_analytics_less",
+        "tap img_c_corner_music_less",     "tap img_c_corner_sounds_less",    "tap img_c_corner_sounds_less",
+        "tap img_c_corner_muted_more",     "tap img_c_corner_age_less",       "tap img_c_corner_time_more",
+        "tap img_c_corner_time_more",      "tap img_c_corner_classroom_more", "tap img_c_corner_classroom_more",
+        "tap img_c_corner_kiosk_more",     "tap img_c_corner_notices_less",   "tap img_c_corner_analytics_less",
         "tap img_c_corner_analytics_less",  // already at its end: stays off
     };
     const std::vector<std::string> shown = {
-        "expect lbl_c_corner_music text 75 %",       "expect lbl_c_corner_sounds text 50 %",
-        "expect lbl_c_corner_muted text on",         "expect lbl_c_corner_age text 3-4",
-        "expect lbl_c_corner_time text 20 min",      "expect lbl_c_corner_classroom text level 2",
-        "expect lbl_c_corner_kiosk text on",         "expect lbl_c_corner_notices text off",
+        "expect lbl_c_corner_music text 75 %",    "expect lbl_c_corner_sounds text 50 %",
+        "expect lbl_c_corner_muted text on",      "expect lbl_c_corner_age text 3-4",
+        "expect lbl_c_corner_time text 20 min",   "expect lbl_c_corner_classroom text level 2",
+        "expect lbl_c_corner_kiosk text on",      "expect lbl_c_corner_notices text off",
         "expect lbl_c_corner_analytics text off",
     };
     std::string documents;
@@ -82,6 +82,16 @@ TEST(CornerTest, AnalyticsOffSendsNoPingWhenAMatchStarts) {
         EXPECT_SCRIPT_PASSES(run, {"goto Scene.Game2", "wait 500", "expect scene Scene.Game2"});
         EXPECT_EQ(requestsTo(run, "/cgi-bin/zjump.pl"), analytics ? 1 : 0);
     }
+}
+
+TEST(CornerTest, ThePlayTimeCountsFromTheLastRestAndALimitChosenLateHoldsAtOnce) {
+    GameRun run;
+    run.start();
+    EXPECT_SCRIPT_PASSES(run, {"wait 600000", "wait 300000", "expect scene Scene.Welcome"});  // no limit
+    run.settings->settings().set(setting::PLAY_TIME_LIMIT, std::string("10"));
+    EXPECT_SCRIPT_PASSES(
+        run, {"wait 100", "expect scene Scene.Resting", "tap img_grownups_btn", "expect scene Scene.Welcome",
+              "wait 590000", "expect scene Scene.Welcome", "wait 11000", "expect scene Scene.Resting"});
 }
 
 }  // namespace
