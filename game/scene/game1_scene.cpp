@@ -6,6 +6,7 @@ namespace game {
 
 Game1Scene::Game1Scene(engine::App& app, const Settings& settings, const Level& level)
     : app_(app),
+      settings_(settings),
       frame_(app, *this,
              MatchSettings{.analyticsEvent = level.analyticsEvent,
                            .analyticsOn = [&settings] { return settings.get(setting::ANALYTICS); },

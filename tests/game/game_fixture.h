@@ -17,6 +17,7 @@
 #include "game/config.h"
 #include "game/scenes.h"
 #include "game/settings/live_settings.h"
+#include "game/settings/setting_list.h"
 #include "test_app.h"
 
 namespace game::testing {
@@ -35,6 +36,8 @@ struct RunSetup {
     bool grownUpGate = false;
     /// Starts with all sound off, as --mute does.
     bool muted = false;
+    /// The age band the levels' timing follows, for this run.
+    std::string ageBand = "5-6";
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
@@ -65,6 +68,7 @@ public:
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         settings = std::make_unique<LiveSettings>(
             *app, StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate});
+        settings->settings().setForThisRun(setting::AGE_BAND, setup.ageBand);
         registerScenes(*app, settings->settings(), setup.levels);
     }
 
