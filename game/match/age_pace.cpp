@@ -5,7 +5,8 @@
 namespace game {
 
 AgePace agePaceFor(const std::string& ageBand) {
-    if (ageBand == "3-4") return {.robotTickMs = 1500, .robotSpeedUpUntilScore = 3, .bombSeconds = 10, .thiefStepMs = 750};
+    if (ageBand == "3-4")
+        return {.robotTickMs = 1500, .robotSpeedUpUntilScore = 3, .bombSeconds = 10, .thiefStepMs = 750};
     if (ageBand == "7+") return {.robotTickMs = 800};
     return {};
 }

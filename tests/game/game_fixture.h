@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,8 @@ struct RunSetup {
     bool grownUpGate = false;
     /// Starts with all sound off, as --mute does.
     bool muted = false;
-    /// The age band the levels' timing follows, for this run.
-    std::string ageBand = "5-6";
+    /// The age band the levels' timing follows, for this run; none: the settings file's.
+    std::optional<std::string> ageBand;
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
@@ -68,7 +69,7 @@ public:
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
         settings = std::make_unique<LiveSettings>(
             *app, StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate});
-        settings->settings().setForThisRun(setting::AGE_BAND, setup.ageBand);
+        if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
         registerScenes(*app, settings->settings(), setup.levels);
     }
 
