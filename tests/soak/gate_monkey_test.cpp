@@ -6,15 +6,11 @@
 
 #include <random>
 
-#include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/display/find.h"
-#include "engine/net/fake_http_client.h"
 #include "game/config.h"
 #include "game/gate/grown_up_gate.h"
-#include "game/scenes.h"
-#include "game/settings/live_settings.h"
-#include "test_app.h"
+#include "soak_run.h"
 
 namespace game {
 namespace {
@@ -23,33 +19,18 @@ constexpr double CHILD_PLAYS_MS = 10 * 60 * 1000;
 
 class ChildAtTheGate {
 public:
-    explicit ChildAtTheGate(std::uint64_t seed) : random_(seed) {
-        engine::RunOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.system.documentsFolder = engine::testing::freshDocumentsFolder();
-        options.system.deviceId = "child";
-        engine::AppParts parts;
-        parts.http = std::make_unique<engine::FakeHttpClient>();
-        app_ = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        settings_ = std::make_unique<LiveSettings>(*app_, StartingSettings{});
-        registerScenes(*app_, settings_->settings());
-        app_->scenes().gotoScene(FIRST_SCENE);
-        app_->runFrame();
+    explicit ChildAtTheGate(std::uint64_t seed) : random_(seed), run_(seed, "child"), app_(*run_.app) {
+        app_.runFrame();
     }
 
     /// How often the check let the child through in `ms` of game time.
     int play(double ms) {
         int passes = 0;
-        bool open = false;
-        const double end = app_->clock().now() + ms;
-        while (app_->clock().now() < end) {
-            if (!open) {
-                open = true;
-                app_->system().askGate([&] { ++passes; });
-            }
-            // The check is gone when it closed itself or the child got through.
-            if (!engine::findTopmostShown(app_->overlay().shared_from_this(), "lbl_c_gate_number")) open = false;
+        const double end = app_.clock().now() + ms;
+        while (app_.clock().now() < end) {
+            // Gone when the child closed it (or got through): the child brings it back.
+            if (!engine::findTopmostShown(app_.overlay().shared_from_this(), "lbl_c_gate_number"))
+                app_.system().askGate([&] { ++passes; });
             act();
         }
         return passes;
@@ -61,39 +42,39 @@ private:
     void act() {
         const int what = pick(0, 19);
         if (what == 0) {
-            app_->key({"back", "down"});
-            app_->key({"back", "up"});
+            app_.key({"back", "down"});
+            app_.key({"back", "up"});
         } else if (what == 1) {
             // Mashing the keyboard's digits.
             const std::string digit(1, char('0' + pick(0, 9)));
-            app_->key({digit, "down"});
-            app_->key({digit, "up"});
+            app_.key({digit, "down"});
+            app_.key({digit, "up"});
         } else {
             // One to three fingers down anywhere, held up to three seconds, maybe sliding.
             const int count = what < 15 ? 1 : pick(2, 3);
             std::vector<engine::Point> at;
             for (int id = 0; id < count; ++id) {
                 at.push_back({double(pick(0, int(W))), double(pick(0, int(H)))});
-                app_->touch(engine::TouchPhase::Began, id, at.back());
+                app_.touch(engine::TouchPhase::Began, id, at.back());
             }
             const bool slides = pick(0, 3) == 0;
             for (int frames = pick(1, 180); frames > 0; --frames) {
-                app_->runFrame();
+                app_.runFrame();
                 if (!slides) continue;
                 for (int id = 0; id < count; ++id) {
                     at[std::size_t(id)].x += pick(-20, 20);
                     at[std::size_t(id)].y += pick(-20, 20);
-                    app_->touch(engine::TouchPhase::Moved, id, at[std::size_t(id)]);
+                    app_.touch(engine::TouchPhase::Moved, id, at[std::size_t(id)]);
                 }
             }
-            for (int id = 0; id < count; ++id) app_->touch(engine::TouchPhase::Ended, id, at[std::size_t(id)]);
+            for (int id = 0; id < count; ++id) app_.touch(engine::TouchPhase::Ended, id, at[std::size_t(id)]);
         }
-        for (int frames = pick(1, 30); frames > 0; --frames) app_->runFrame();
+        for (int frames = pick(1, 30); frames > 0; --frames) app_.runFrame();
     }
 
     std::mt19937_64 random_;
-    std::unique_ptr<engine::App> app_;
-    std::unique_ptr<LiveSettings> settings_;  // dropped before the app
+    testing::SoakRun run_;
+    engine::App& app_;
 };
 
 TEST(GateMonkeyTest, ThirtyChildrenOfTenMinutesEachNeverGetThrough) {
