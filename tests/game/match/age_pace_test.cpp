@@ -33,6 +33,18 @@ TEST(AgePace, TheLevel2RobotAnswersAfterItsTicksOfTheBandsLength) {
     }
 }
 
+TEST(AgePace, ForTheYoungestTheLevel2RobotStopsSpeedingUpAfterThreePoints) {
+    for (const Band& band : BANDS) {
+        testing::Level2Run run("SceneAI.Game2_L", {.ageBand = band.name});
+        run.skipIntro();
+        for (int point = 0; point < 4; ++point) run.scoreFor(Side::Left);
+        ASSERT_EQ(run.scene().frame().score(Side::Left), 4) << band.name;
+        const int terms = int(run.scene().question().terms.size());
+        const int counted = std::string(band.name) == "3-4" ? 3 : 4;
+        EXPECT_EQ(run.scene().computer()->thinkTicks(), Game2Computer::thinkTicksFor(terms, counted)) << band.name;
+    }
+}
+
 TEST(AgePace, Level3sBombCountdownAndRobotTickFollowTheBand) {
     for (const Band& band : BANDS) {
         testing::Level3Run two("Scene.Game3", {.ageBand = band.name});
