@@ -1,8 +1,10 @@
 #include "game/scenes.h"
 
+#include "game/scene/corner_scene.h"
 #include "game/scene/info_scene.h"
 #include "game/scene/menu_scene.h"
 #include "game/scene/person_scene.h"
+#include "game/scene/resting_scene.h"
 #include "game/scene/scene_names.h"
 #include "game/scene/welcome_scene.h"
 #include "game/startup.h"
@@ -19,10 +21,13 @@ void registerScenes(engine::App& app, Settings& settings, LevelTable table) {
         runStartUpDuties(app);
         return std::make_unique<WelcomeScene>(app);
     });
-    scenes.add(scene::MENU, [&app, levels] { return std::make_unique<MenuScene>(app, levels); });
+    scenes.add(scene::MENU, [&app, &settings, levels] { return std::make_unique<MenuScene>(app, settings, levels); });
     scenes.add(scene::PERSON,
                [&app, &settings, levels] { return std::make_unique<PersonScene>(app, settings, levels); });
     scenes.add(scene::INFO, [&app, &settings] { return std::make_unique<InfoScene>(app, settings); });
+    scenes.add(scene::RESTING, [&app] { return std::make_unique<RestingScene>(app); });
+    scenes.add(scene::CORNER,
+               [&app, &settings, levels] { return std::make_unique<CornerScene>(app, settings, levels); });
     for (const Level& level : *levels) {
         auto add = [&](const std::string& name, std::optional<Side> human) {
             if (name.empty()) return;

@@ -118,6 +118,20 @@ void App::onKey(const KeyEvent& event) {
     keys_.dispatch(event);
 }
 
+void App::onQuit() {
+    if (kiosk_)
+        system_->askGate([this] { system_->requestExit(); });
+    else
+        system_->requestExit();
+}
+
+void App::onFullscreenKey() {
+    if (kiosk_)
+        system_->askGate([this] { backend_->toggleFullscreen(); });
+    else
+        backend_->toggleFullscreen();
+}
+
 void App::onSuspend(bool suspended) {
     // In the background the game stands still and falls silent, as a phone app does.
     suspended_ = suspended;

@@ -125,8 +125,16 @@ public:
 
     /// Asks the run to end after this frame (not in a kiosk run).
     void requestExit() {
-        if (!options_.kiosk) system_->requestExit();
+        if (!kiosk_) system_->requestExit();
     }
+    /// A kiosk run: the back key does not end it, and closing the window or
+    /// switching fullscreen asks the link gate first. Starts as RunOptions::kiosk.
+    void setKiosk(bool kiosk) { kiosk_ = kiosk; }
+    bool isKiosk() const { return kiosk_; }
+    /// The window's close button and the fullscreen key, as if from the backend.
+    void closeWindow() { onQuit(); }
+    void fullscreenKey() { onFullscreenKey(); }
+    bool isFullscreen() const { return backend_->isFullscreen(); }
     bool exitRequested() const { return system_->exitRequested(); }
     /// Runs once when the run ends, before the loop returns (also when the
     /// window is closed or a script ends).
@@ -157,13 +165,15 @@ public:
 private:
     void onTouch(TouchPhase phase, int id, Point content) override;
     void onKey(const KeyEvent& event) override;
-    void onQuit() override { system_->requestExit(); }  // the window's close ends even a kiosk run
+    void onQuit() override;
+    void onFullscreenKey() override;
     void onSuspend(bool suspended) override;
 
     // First, so it sees every line the other members print when they are made.
     std::unique_ptr<log::Capture> printedSinceStart_;
     AppConfig config_;
     RunOptions options_;
+    bool kiosk_ = options_.kiosk;
     Clock clock_;
     Scheduler timers_{clock_};
     FrameListeners frames_;

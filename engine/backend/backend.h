@@ -18,6 +18,8 @@ public:
     virtual void onKey(const KeyEvent& event) = 0;
     /// The window was closed.
     virtual void onQuit() = 0;
+    /// F11 or Alt+Enter went down: the window and fullscreen may switch.
+    virtual void onFullscreenKey() = 0;
     /// The window was minimised (true) or restored (false).
     virtual void onSuspend(bool suspended) = 0;
 };
@@ -46,6 +48,9 @@ public:
     virtual Point screenOrigin() const = 0;
     /// Device pixels per content unit (the fit's scale; 1 headless).
     virtual double pixelsPerUnit() const = 0;
+    /// Switches between the window and fullscreen.
+    virtual void toggleFullscreen() = 0;
+    virtual bool isFullscreen() const = 0;
 };
 
 /// What fills the window where the content does not reach: a vertical
@@ -66,7 +71,7 @@ struct WindowOptions {
 };
 
 /// A resizable window with the whole content fitted into it (see Fit); F11
-/// and Alt+Enter switch between the window and fullscreen. Null, with a
+/// and Alt+Enter are reported as onFullscreenKey. Null, with a
 /// printed line, when no window can be opened (no display, say).
 std::unique_ptr<Backend> makeWindowBackend(const WindowOptions& options, const std::string& resources);
 /// No window: frames are stepped by the app; pictures are drawn in software

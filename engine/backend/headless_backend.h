@@ -27,6 +27,9 @@ public:
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override;
     Point screenOrigin() const override { return {0, 0}; }
     double pixelsPerUnit() const override { return 1; }
+    /// No screen to fill: only remembered, so a run can tell what was asked.
+    void toggleFullscreen() override { fullscreen_ = !fullscreen_; }
+    bool isFullscreen() const override { return fullscreen_; }
 
     /// Draws the stage and overlay into the picture, as a window would show them.
     void draw(const Display& display, const Group& overlay);
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlCanvas> canvas_;
     DrawList frame_;
+    bool fullscreen_ = false;
 };
 
 }  // namespace engine

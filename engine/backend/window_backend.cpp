@@ -110,7 +110,7 @@ public:
                 case SDL_KEYUP:
                     if (e.key.repeat) break;
                     if (isFullscreenKey(e.key.keysym)) {
-                        if (e.type == SDL_KEYDOWN) toggleFullscreen();
+                        if (e.type == SDL_KEYDOWN) sink.onFullscreenKey();
                         break;
                     }
                     sink.onKey({sdl::keyName(e.key.keysym.sym), e.type == SDL_KEYDOWN ? "down" : "up"});
@@ -167,7 +167,8 @@ private:
     static bool isFullscreenKey(const SDL_Keysym& key) {
         return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
     }
-    void toggleFullscreen() {
+    bool isFullscreen() const override { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+    void toggleFullscreen() override {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
         SDL_Rect screen;
         if (!full && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {

@@ -215,6 +215,14 @@ void ScriptRunner::runLine(const std::vector<std::string>& words, const std::str
         if (words.size() < 2) return fail("'key' needs a key name");
         app_.key({words[1], "down"});
         app_.key({words[1], "up"});
+    } else if (cmd == "window") {
+        const std::string what = words.size() > 1 ? words[1] : "";
+        if (what == "close")
+            app_.closeWindow();
+        else if (what == "fullscreen")
+            app_.fullscreenKey();
+        else
+            fail("'window' is 'window close' or 'window fullscreen'");
     } else if (cmd == "alert") {
         double n;
         if (!number(1, n, BUTTON)) return;
@@ -252,6 +260,14 @@ void ScriptRunner::expect(const std::vector<std::string>& words, const std::stri
     if (subject == "scene") {
         return check(app_.scenes().current() == words[2],
                      "expected scene " + words[2] + ", but it is '" + app_.scenes().current() + "'");
+    }
+    if (subject == "window") {
+        const std::string& wanted = words[2];
+        if (wanted == "closing") return check(app_.exitRequested(), "expected the run to be ending");
+        if (wanted == "open") return check(!app_.exitRequested(), "expected the run to go on, but it is ending");
+        if (wanted == "fullscreen" || wanted == "windowed")
+            return check(app_.isFullscreen() == (wanted == "fullscreen"), "expected the window " + wanted);
+        return fail("'expect window' is closing, open, fullscreen or windowed");
     }
     if (subject == "printed") {
         const std::string wanted = afterWords(line, 2);

@@ -20,6 +20,8 @@ class App;
 ///   touch PHASE X Y [ID]         one raw finger event
 ///   key NAME                     a key going down and up
 ///   alert N                      answer the open alert with button N
+///   window close|fullscreen      the window's close button, the fullscreen key;
+///                                `expect window closing|open|fullscreen|windowed`
 ///   expect ...                   see ScriptRunner::expect; `expect A inside B`
 ///                                passes when A's on-screen box lies within B's;
 ///                                `expect controls TAG ...` (or `none`) lists the

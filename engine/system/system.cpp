@@ -116,7 +116,7 @@ std::string System::deviceIdFor(const HostEnvironment& host, const std::string& 
     return made;
 }
 
-bool System::openUrl(std::string_view url) {
+bool System::openUrl(std::string_view url, std::function<void()> onOpened) {
     if (!isOpenableUrl(url)) {
         std::string shown(url);
         for (char& c : shown) {
@@ -125,12 +125,24 @@ bool System::openUrl(std::string_view url) {
         log::notice("SYSTEM", "refusing to open \"" + shown + "\" (only http, https and mailto links)");
         return false;
     }
+    // The launcher lives as long as this System, which outlives the game's gate.
+    auto open = [launcher = launcher_.get(), link = std::string(url), onOpened = std::move(onOpened)] {
+        const bool opened = launcher->open(link);
+        if (opened && onOpened) onOpened();
+        return opened;
+    };
     if (linkGate_) {
-        // The launcher lives as long as this System, which outlives the game's gate.
-        linkGate_(std::string(url), [launcher = launcher_.get(), link = std::string(url)] { launcher->open(link); });
+        linkGate_(std::string(url), [open = std::move(open)] { open(); });
         return true;
     }
-    return launcher_->open(std::string(url));
+    return open();
+}
+
+void System::askGate(std::function<void()> allowed) {
+    if (linkGate_)
+        linkGate_("", std::move(allowed));
+    else
+        allowed();
 }
 
 }  // namespace engine

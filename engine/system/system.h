@@ -66,8 +66,14 @@ public:
 
     /// Opens an http, https or mailto link (scheme in any case) through the
     /// launcher, or hands it to the link gate when there is one; anything
-    /// else is refused with a printed line and false.
-    bool openUrl(std::string_view url);
+    /// else is refused with a printed line and false. `onOpened` runs once
+    /// the link is really opened (after the gate let it through), never
+    /// when it is not.
+    bool openUrl(std::string_view url, std::function<void()> onOpened = {});
+    /// Hands `allowed` to the link gate as a link would be (for what must
+    /// not be reached by chance without leaving the game): it runs once the
+    /// gate lets it through, at once when there is no gate.
+    void askGate(std::function<void()> allowed);
     /// What stands before every link that leaves the game (a grown-up's
     /// check, say): it gets the link and the way to open it, and calls that
     /// once it lets the link through. Empty: links open at once.

@@ -11,7 +11,9 @@ void play(engine::Mixer& mixer, const SoundCue& cue, const std::string& path) {
 
 int soundGroupOf(int channel) {
     if (channel >= channel::FIRST_WORD && channel <= channel::LAST_WORD) return sound_group::VOICES;
-    if (channel == channel::READY || channel == channel::GO || channel == channel::HOW_TO) return sound_group::VOICES;
+    if (channel == channel::READY || channel == channel::GO || channel == channel::HOW_TO ||
+        channel == channel::GATE_PROMPT)
+        return sound_group::VOICES;
     if (channel == channel::MENU_MUSIC || channel == channel::GAME_MUSIC || channel == channel::FINISH)
         return sound_group::MUSIC;
     return sound_group::EFFECTS;

@@ -26,7 +26,8 @@ inline constexpr int THROW = 17;
 inline constexpr int BOMB = 18;
 inline constexpr int READY = 19;
 inline constexpr int GO = 21;
-inline constexpr int HOW_TO = 22;  ///< the how-to-play sentences
+inline constexpr int HOW_TO = 22;       ///< the how-to-play sentences
+inline constexpr int GATE_PROMPT = 23;  ///< the grown-ups' check's spoken "ask a grown-up"
 }  // namespace channel
 
 /// The mixer's groups the plan puts its channels in, so a grown-up can turn
@@ -34,7 +35,7 @@ inline constexpr int HOW_TO = 22;  ///< the how-to-play sentences
 namespace sound_group {
 inline constexpr int EFFECTS = 1;  ///< clicks, bears, answers, win and lose, the bomb
 inline constexpr int MUSIC = 2;    ///< the menu and game music and the finish
-inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go", how to play
+inline constexpr int VOICES = 3;   ///< the question words, "ready" and "go", how to play, "ask a grown-up"
 }  // namespace sound_group
 
 /// The group of a channel; channels the plan does not use are effects.

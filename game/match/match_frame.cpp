@@ -97,7 +97,8 @@ void MatchFrame::enter() {
     visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
     app_.touches().setMultitouch(settings_.multitouch);
     visit_->backKey = backKeyListener(app_, [this] { onBackKey(); });
-    lib::pemlo::PemloCGIRequest::analyticsPing(settings_.analyticsEvent, lib::pemlo::AppInfo::uid());
+    if (!settings_.analyticsOn || settings_.analyticsOn())
+        lib::pemlo::PemloCGIRequest::analyticsPing(settings_.analyticsEvent, lib::pemlo::AppInfo::uid());
 }
 
 void MatchFrame::exit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ enum class FrameControls { SideColumns, CentreColumn };
 struct MatchSettings {
     /// Sent with the analytics ping on every entry.
     std::string analyticsEvent;
+    /// Whether the ping may go, asked on every entry; empty: always.
+    std::function<bool()> analyticsOn;
     /// The music of the match, on the game music channel.
     SoundCue music = cue::GAME_MUSIC;
     bool multitouch = false;

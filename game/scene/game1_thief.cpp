@@ -38,8 +38,14 @@ const Route& routeFrom(Side side) { return side == Side::Left ? FROM_LEFT : FROM
 }  // namespace
 
 Game1Thief::Game1Thief(engine::App& app, engine::Group& group, std::vector<FruitSlot>& slots,
-                       const FruitQuestion& question, Hooks hooks)
-    : app_(app), slots_(slots), question_(question), hooks_(std::move(hooks)), group_(group), timers_(app.timers()) {}
+                       const FruitQuestion& question, double stepMs, Hooks hooks)
+    : app_(app),
+      slots_(slots),
+      question_(question),
+      stepMs_(stepMs),
+      hooks_(std::move(hooks)),
+      group_(group),
+      timers_(app.timers()) {}
 
 Game1Thief::~Game1Thief() { stop(); }
 
@@ -54,7 +60,7 @@ void Game1Thief::start(Side from) {
     stop();
     from_ = from;
     target_ = -1;
-    stepTimer_ = timers_.repeat(STEP_MS, STEPS, [this](int k) { step(k); });
+    stepTimer_ = timers_.repeat(stepMs_, STEPS, [this](int k) { step(k); });
 }
 
 bool Game1Thief::isRunning() const { return app_.timers().isActive(stepTimer_); }

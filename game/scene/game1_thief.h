@@ -16,7 +16,6 @@ namespace game {
 /// 500 ms.
 class Game1Thief {
 public:
-    static constexpr double STEP_MS = 500;
     static constexpr int STEPS = 10;
 
     /// What the thief asks of the round.
@@ -28,9 +27,10 @@ public:
     };
 
     /// His sprites go on top of `group`; `group`, `slots` and `question`
-    /// are the round's and must outlive the thief.
+    /// are the round's and must outlive the thief. Each of his steps takes
+    /// `stepMs` (500 in the game's own timing).
     Game1Thief(engine::App& app, engine::Group& group, std::vector<FruitSlot>& slots, const FruitQuestion& question,
-               Hooks hooks);
+               double stepMs, Hooks hooks);
     ~Game1Thief();
     Game1Thief(const Game1Thief&) = delete;
     Game1Thief& operator=(const Game1Thief&) = delete;
@@ -63,6 +63,7 @@ private:
     engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     std::vector<FruitSlot>& slots_;
     const FruitQuestion& question_;
+    double stepMs_;
     Hooks hooks_;
     engine::Group& group_;
     engine::TimerSet timers_;

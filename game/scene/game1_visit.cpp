@@ -58,7 +58,7 @@ Game1Visit::Backdrop::Backdrop(engine::Display& display, engine::Group& group) {
     placeImage(display, &group, "Pic/Game1/level01_wood.jpg", "img_tree", W / 2, H / 2);
 }
 
-Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group)
+Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace)
     : app_(app),
       frame_(frame),
       group_(group),
@@ -68,7 +68,7 @@ Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group
       backdrop_(app.display(), group),
       board_(app, group, MenuLayout::forModel(app.system().deviceInfo().model)),
       slots_(game1::SLOT_COUNT),
-      thief_(app, group, slots_, question_,
+      thief_(app, group, slots_, question_, pace.thiefStepMs,
              {.playing = [this] { return playing(); },
               .seize = [this](int slot) { seize(slot); },
               .judge = [this](Side basket) { judgeBasket(basket); },

@@ -5,6 +5,7 @@
 
 #include "engine/app/app.h"
 #include "engine/physics/physics_world.h"
+#include "game/match/age_pace.h"
 #include "game/match/match_frame.h"
 #include "game/match/speech.h"
 #include "game/match/vocabulary.h"
@@ -24,7 +25,7 @@ public:
     static constexpr double AFTER_POINT_MS = 1500;
 
     /// Builds the world's walls and the level's screen on `group`, which outlives the visit.
-    Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group);
+    Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace);
     Game1Visit(const Game1Visit&) = delete;
     Game1Visit& operator=(const Game1Visit&) = delete;
 

@@ -7,6 +7,7 @@
 #include "game/levels.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game2_visit.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -34,7 +35,9 @@ public:
 
 private:
     // The frame's hooks: the visit is made with the screen and dropped on leaving.
-    void buildScreen(engine::Group& group) override { visit_ = std::make_unique<Game2Visit>(app_, frame_, group); }
+    void buildScreen(engine::Group& group) override {
+        visit_ = std::make_unique<Game2Visit>(app_, frame_, group, agePaceOf(settings_));
+    }
     void startMatch() override { visit_->startMatch(); }
     void restartPlay() override { visit_->nextQuestion(); }
     void freeze() override { visit_->freeze(); }
@@ -45,6 +48,7 @@ private:
     void leave() override { visit_.reset(); }
 
     engine::App& app_;
+    const Settings& settings_;  // the age band is read on every visit
     MatchFrame frame_;
     std::unique_ptr<Game2Visit> visit_;
 };

@@ -41,7 +41,7 @@ Game2Visit::Question::~Question() {
     if (arrow) arrow->removeSelf();
 }
 
-Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group)
+Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace)
     : app_(app), frame_(frame), group_(group), timers_(app.timers()), speech_(app.timers(), app.mixer()) {
     engine::Display& display = app.display();
     placeImage(display, &group, "Pic/AllUse/level_background.jpg", "img_bg", W / 2, H / 2);
@@ -64,7 +64,7 @@ Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group
 
     if (const auto human = frame.settings().human) {
         const std::size_t robot = sideIndex(other(*human));
-        computer_ = std::make_unique<Game2Computer>(app, timers_, [this](bool yes) { computerDecides(yes); });
+        computer_ = std::make_unique<Game2Computer>(app, timers_, pace, [this](bool yes) { computerDecides(yes); });
         computer_->build(group, YES_X[robot], NO_X[robot]);
     }
     setAnswerInput(true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/match/age_pace.h"
 #include "game/match/match_frame.h"
 #include "game/match/speech.h"
 #include "game/scene/game2_rules.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int WINNING_SCORE = 5;
 
     /// Builds the level's screen on `group`, which outlives the visit.
-    Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group);
+    Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace);
     Game2Visit(const Game2Visit&) = delete;
     Game2Visit& operator=(const Game2Visit&) = delete;
 

@@ -21,8 +21,8 @@ constexpr double DIGIT_GROW_MS = 300;
 std::string countdownTag(Side side) { return side == Side::Left ? "img_lb_time" : "img_rb_time"; }
 }  // namespace
 
-Game3Clocks::Game3Clocks(engine::App& app, engine::Group& group, Hooks hooks)
-    : app_(app), group_(group), hooks_(std::move(hooks)), timers_(app.timers()) {
+Game3Clocks::Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks)
+    : app_(app), group_(group), bearSeconds_(bearSeconds), hooks_(std::move(hooks)), timers_(app.timers()) {
     bombTime_ = placeImage(app.display(), &group, "Pic/Game3/bomb_time.png", "img_bomb_time", W / 2, BOMB_TIME_REST_Y);
     reset();
 }
@@ -32,11 +32,11 @@ void Game3Clocks::reset() {
     matchTimer_ = countdownTimer_ = {};
     countdownSide_.reset();
     matchClock_ = MATCH_SECONDS;
-    countdowns_ = {BEAR_SECONDS, BEAR_SECONDS};
+    countdowns_ = {bearSeconds_, bearSeconds_};
     showMatchClock();
     app_.tweens().cancelAll(*bombTime_);
     bombTime_->y = BOMB_TIME_REST_Y;
-    for (Side side : {Side::Left, Side::Right}) showCountdownDigit(side, BEAR_SECONDS, false);
+    for (Side side : {Side::Left, Side::Right}) showCountdownDigit(side, bearSeconds_, false);
 }
 
 void Game3Clocks::startMatchClock() {
@@ -66,10 +66,10 @@ void Game3Clocks::showMatchClock() {
 
 void Game3Clocks::startCountdown(Side side) {
     cancelCountdown();
-    countdowns_[sideIndex(side)] = BEAR_SECONDS;
-    showCountdownDigit(side, BEAR_SECONDS, true);
+    countdowns_[sideIndex(side)] = bearSeconds_;
+    showCountdownDigit(side, bearSeconds_, true);
     countdownSide_ = side;
-    countdownTimer_ = timers_.repeat(TICK_MS, BEAR_SECONDS, [this, side](int) { countdownTick(side); });
+    countdownTimer_ = timers_.repeat(TICK_MS, bearSeconds_, [this, side](int) { countdownTick(side); });
 }
 
 void Game3Clocks::pauseCountdown() { app_.timers().pause(countdownTimer_); }

@@ -10,12 +10,11 @@
 namespace game {
 
 /// Level 3's clocks: the 20-second match clock, shown by two digits under
-/// the bomb-time picture, and the 7-second countdown of the bear holding
-/// the bomb, shown by a digit on the bomb. At most one countdown runs.
+/// the bomb-time picture, and the countdown of the bear holding the bomb
+/// (7 seconds, or as the age band's pace says), shown on the bomb. At most one countdown runs.
 class Game3Clocks {
 public:
     static constexpr int MATCH_SECONDS = 20;
-    static constexpr int BEAR_SECONDS = 7;
     static constexpr double TICK_MS = 1000;
     /// When the match clock turns to this, the bomb-time picture glides down onto the digits.
     static constexpr int GLIDE_AT = 11;
@@ -26,8 +25,9 @@ public:
         std::function<void(Side holder)> countdownOut;  ///< that bear's countdown reached 0
     };
 
-    /// Builds the clocks on `group` as a match starts them (see reset()).
-    Game3Clocks(engine::App& app, engine::Group& group, Hooks hooks);
+    /// Builds the clocks on `group` as a match starts them (see reset());
+    /// a bear's countdown lasts `bearSeconds` (1 to 10).
+    Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks);
     Game3Clocks(const Game3Clocks&) = delete;
     Game3Clocks& operator=(const Game3Clocks&) = delete;
 
@@ -61,12 +61,13 @@ private:
     engine::App& app_;
     engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::Group& group_;
+    int bearSeconds_;
     Hooks hooks_;
     engine::TimerSet timers_;
     engine::TimerId matchTimer_, countdownTimer_;
     std::optional<Side> countdownSide_;
     int matchClock_ = MATCH_SECONDS;
-    std::array<int, 2> countdowns_{BEAR_SECONDS, BEAR_SECONDS};
+    std::array<int, 2> countdowns_{bearSeconds_, bearSeconds_};
     engine::ImagePtr bombTime_, tens_, ones_;
     std::array<engine::ImagePtr, 2> countdownDigits_;
 };

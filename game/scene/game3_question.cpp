@@ -18,7 +18,7 @@ constexpr double FRUIT_X[2][3] = {{0.1675 * W, 0.2475 * W, 0.3275 * W}, {0.6675 
 constexpr double FRUIT_Y = 0.46 * H;
 constexpr double FRUIT_SCALE_FROM = 0.6;
 constexpr double FRUIT_SCALE_TO = 0.9;
-constexpr double FRUIT_GROW_MS = 300;
+constexpr double QUESTION_FRUIT_GROW_MS = 300;
 
 std::string buttonPicture(Category kind, int shown) {
     switch (kind) {
@@ -49,7 +49,7 @@ Game3Question::Game3Question(engine::App& app, engine::ControlSet& controls, eng
         auto picture = placeImage(display, &group, fruitImages().at(std::size_t(question.fruit - 1)),
                                   sideTag(side, "fruit"), FRUIT_X[i][n], FRUIT_Y);
         picture->xScale = picture->yScale = FRUIT_SCALE_FROM;
-        tweens_.to(picture, {.xScale = FRUIT_SCALE_TO, .yScale = FRUIT_SCALE_TO}, {.timeMs = FRUIT_GROW_MS});
+        tweens_.to(picture, {.xScale = FRUIT_SCALE_TO, .yScale = FRUIT_SCALE_TO}, {.timeMs = QUESTION_FRUIT_GROW_MS});
         fruitPictures_.push_back(picture);
     }
 

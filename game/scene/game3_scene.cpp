@@ -1,11 +1,15 @@
 #include "game/scene/game3_scene.h"
 
+#include "game/settings/setting_list.h"
+
 namespace game {
 
 Game3Scene::Game3Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human)
     : app_(app),
+      settings_(settings),
       frame_(app, *this,
              MatchSettings{.analyticsEvent = level.analyticsEvent,
+                           .analyticsOn = [&settings] { return settings.get(setting::ANALYTICS); },
                            .music = level.music,
                            .multitouch = false,
                            .controls = FrameControls::CentreColumn,

@@ -7,6 +7,7 @@
 #include "game/levels.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game3_visit.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -38,7 +39,9 @@ public:
 
 private:
     // The frame's hooks: the visit is made with the screen and dropped on leaving.
-    void buildScreen(engine::Group& group) override { visit_ = std::make_unique<Game3Visit>(app_, frame_, group); }
+    void buildScreen(engine::Group& group) override {
+        visit_ = std::make_unique<Game3Visit>(app_, frame_, group, agePaceOf(settings_));
+    }
     void startMatch() override { visit_->startMatch(); }
     void restartPlay() override { visit_->startMatch(); }
     void freeze() override { visit_->freeze(); }
@@ -50,6 +53,7 @@ private:
     void leave() override { visit_.reset(); }
 
     engine::App& app_;
+    const Settings& settings_;  // the age band is read on every visit
     MatchFrame frame_;
     std::unique_ptr<Game3Visit> visit_;
 };

@@ -41,7 +41,7 @@ Game3Visit::Backdrop::Backdrop(engine::Display& display, engine::Group& group) {
     placeImage(display, &group, "Pic/Game3/level03_board.png", "img_r_board", BOARD_X[1], BOARD_Y);
 }
 
-Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group)
+Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace)
     : app_(app),
       frame_(frame),
       group_(group),
@@ -55,7 +55,7 @@ Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group
                  },
              .landed = [this](Side receiver) { onBombLanded(receiver); },
              .celebrate = [this](Side winner) { frame_.celebrate(winner); }}),
-      clocks_(app, group,
+      clocks_(app, group, pace.bombSeconds,
               {.matchClockOut = [this] { endMatchOn(bomb_.holder()); },
                .countdownOut = [this](Side holder) { endMatchOn(holder); }}) {
     if (!frame.settings().human) return;
@@ -68,7 +68,7 @@ Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group
                 return Game3Question::slotY(asked ? match_->question->trueButton().slot : 1);
             },
         .press = [this] { computerPress(); }};
-    computer_ = std::make_unique<Game3Computer>(app, timers_, other(*frame.settings().human), hooks);
+    computer_ = std::make_unique<Game3Computer>(app, timers_, other(*frame.settings().human), pace, hooks);
     computer_->build(group);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/app.h"
+#include "game/match/age_pace.h"
 #include "game/match/match_frame.h"
 #include "game/scene/game3_bomb.h"
 #include "game/scene/game3_clocks.h"
@@ -22,7 +23,7 @@ public:
     static constexpr double JUDGE_DELAY_MS = 50;
 
     /// Builds the level's screen on `group`, which outlives the visit.
-    Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group);
+    Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace);
     Game3Visit(const Game3Visit&) = delete;
     Game3Visit& operator=(const Game3Visit&) = delete;
 

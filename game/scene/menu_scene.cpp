@@ -2,10 +2,12 @@
 
 #include "game/config.h"
 #include "game/match/channels.h"
+#include "game/scene/grown_ups_button.h"
 #include "game/scene/layout.h"
 #include "game/scene/pictures.h"
 #include "game/scene/scene_names.h"
 #include "game/scene/screen_kit.h"
+#include "game/settings/setting_list.h"
 #include "lib/pemlo/appInfo/app_info.h"
 #include "lib/pemlo/appInfo/notify_msg_box.h"
 
@@ -13,6 +15,7 @@ namespace game {
 
 void MenuScene::create() {
     // Only a notice that arrived before the first visit is shown, once a run.
+    if (!settings_.get(setting::NOTICES)) return;
     if (auto notice = lib::pemlo::AppInfo::notifyMsgBox()) notice->show();
 }
 
@@ -26,7 +29,9 @@ void MenuScene::enter(const engine::SceneParams&) {
     };
     placeBoardTop(display, group_.get(), layout, worded("Pic/Menu/", "levels_words", artwork));
 
+    const int classroomLevel = settings_.get(setting::CLASSROOM_LEVEL);
     for (const Level& level : *levels_) {
+        if (classroomLevel != 0 && level.number != classroomLevel) continue;
         const LevelCard& card = level.card;
         const std::string picture = card.picture(artwork);
         const double y = card.y - layout.cardsShift();
@@ -42,6 +47,7 @@ void MenuScene::enter(const engine::SceneParams&) {
     corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
         app_.scenes().gotoScene(scene::INFO, {{"data1", 2}});
     });
+    placeGrownUpsButton(app_, controls_, group_.get(), layout);
 
     app_.touches().setMultitouch(false);
     backKey_ = backKeyListener(app_, [this] { app_.scenes().gotoScene(scene::WELCOME); });

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double BEARS_Y = 0.47 * H;
 constexpr double BEAR_SCALE = 0.9;
-constexpr double BUTTONS_Y = 0.83 * H;
+constexpr double PERSON_BUTTONS_Y = 0.83 * H;
 constexpr double BACK_SHIFT = 120;  // left of centre while Go stands beside it
 constexpr double NOTICE_Y = 0.69 * H;
 constexpr double CORNER_BEAR_SCALE = 0.8;  // small enough to keep clear of Go
@@ -56,13 +56,13 @@ void PersonScene::enter(const engine::SceneParams& params) {
     left_ = bear("Pic/Person/levels_players_b.png", "img_l_bear", 0.3 * W);
     right_ = bear("Pic/Person/levels_players_r.png", "img_r_bear", 0.7 * W);
 
-    goButton_ = place("Pic/Person/go_btn.png", "img_go_btn", W / 2 + BACK_SHIFT, BUTTONS_Y - lift);
+    goButton_ = place("Pic/Person/go_btn.png", "img_go_btn", W / 2 + BACK_SHIFT, PERSON_BUTTONS_Y - lift);
     auto goPressed = place("Pic/Person/go_btn_over.png", "img_go_btn_over", goButton_->x, goButton_->y);
     goButton_->isVisible = false;
     makePressable(
         controls_, goButton_, goPressed, [this] { play(app_.mixer(), cue::CLICK); }, [this] { go(); }, GO_PLACE);
-    backButton_ = place("Pic/Person/back_btn.png", "img_back_btn", W / 2, BUTTONS_Y - lift);
-    backPressed_ = place("Pic/Person/back_btn_over.png", "img_back_btn_over", W / 2, BUTTONS_Y - lift);
+    backButton_ = place("Pic/Person/back_btn.png", "img_back_btn", W / 2, PERSON_BUTTONS_Y - lift);
+    backPressed_ = place("Pic/Person/back_btn_over.png", "img_back_btn_over", W / 2, PERSON_BUTTONS_Y - lift);
     makePressable(
         controls_, backButton_, backPressed_, [this] { play(app_.mixer(), cue::CLICK); },
         [this] { app_.scenes().gotoScene(scene::MENU); }, BACK_PLACE);
@@ -88,7 +88,7 @@ void PersonScene::enter(const engine::SceneParams& params) {
     corner_ = std::make_unique<MenuCorner>(app_, controls_, group_.get(), layout, [this] {
         app_.scenes().gotoScene(scene::INFO, {{"data1", 3}, {"data2", level_->number}});
     });
-    placeHowToButton(app_, controls_, group_.get(), settings_, "choose", PERSON_HOW_TO_X, BUTTONS_Y - lift,
+    placeHowToButton(app_, controls_, group_.get(), settings_, "choose", PERSON_HOW_TO_X, PERSON_BUTTONS_Y - lift,
                      PERSON_HOW_TO_PLACE);
     app_.touches().setMultitouch(false);
     backKey_ = backKeyListener(app_, [this] { app_.scenes().gotoScene(scene::MENU); });

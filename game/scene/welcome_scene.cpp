@@ -3,6 +3,7 @@
 #include "game/config.h"
 #include "game/match/channels.h"
 #include "game/pemlo_utils.h"
+#include "game/scene/grown_ups_button.h"
 #include "game/scene/layout.h"
 #include "game/scene/pictures.h"
 #include "game/scene/scene_names.h"
@@ -84,6 +85,7 @@ void WelcomeScene::build() {
         stopAnimation();
         app_.scenes().gotoScene(scene::INFO, {{"data1", 1}});
     });
+    placeGrownUpsButton(app_, controls_, group_.get(), layout);
 
     blueBear_ = place("Pic/Welcome/index_use_bbear.png", "img_peek_b_bear", 0.15 * W, 0);
     redBear_ = place("Pic/Welcome/index_use_rbear.png", "img_peek_r_bear", 0.85 * W, 0);

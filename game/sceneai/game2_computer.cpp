@@ -1,19 +1,21 @@
 #include "game/sceneai/game2_computer.h"
 
+#include <algorithm>
+
 #include "game/config.h"
 #include "game/scene/screen_kit.h"
 
 namespace game {
 
 namespace {
-constexpr double THINK_TICK_MS = 1000;
 constexpr double FINGER_RIGHT_OF_BUTTON = 0.07 * W;
 constexpr double FINGER_Y = 0.85 * H - 10;
 constexpr int HURRY_TICKS = 2;
 }  // namespace
 
-Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress)
-    : app_(app), timers_(timers), onPress_(std::move(onPress)) {}
+Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, const AgePace& pace,
+                             std::function<void(bool yes)> onPress)
+    : app_(app), timers_(timers), pace_(pace), onPress_(std::move(onPress)) {}
 
 void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
     auto finger = [&](const char* tag, double buttonX) {
@@ -24,7 +26,9 @@ void Game2Computer::build(engine::Group& group, double yesButtonX, double noButt
 }
 
 void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
-    thinkTicks_ = thinkTicksFor(terms, humanScore);
+    // The youngest players' robot stops speeding up after a few points.
+    const int score = pace_.robotSpeedUpUntilScore ? std::min(humanScore, *pace_.robotSpeedUpUntilScore) : humanScore;
+    thinkTicks_ = thinkTicksFor(terms, score);
     thinkCounter_ = 0;
     rightIsYes_ = rightIsYes;
     yesFinger_->isVisible = true;
@@ -34,7 +38,7 @@ void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
     if (timers_.scheduler().isActive(thinkTicker_))
         timers_.scheduler().resume(thinkTicker_);
     else
-        thinkTicker_ = timers_.repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+        thinkTicker_ = timers_.repeat(pace_.robotTickMs, engine::FOREVER, [this](int) { computerThinkTick(); });
 }
 
 void Game2Computer::pause() { timers_.scheduler().pause(thinkTicker_); }

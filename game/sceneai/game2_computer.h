@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/app/app.h"
+#include "game/match/age_pace.h"
 
 namespace game {
 
@@ -13,8 +14,10 @@ namespace game {
 class Game2Computer {
 public:
     /// `onPress` runs when the robot commits, with true for yes. The think
-    /// ticker goes into `timers`, which must outlive the robot.
-    Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress);
+    /// ticker goes into `timers`, which must outlive the robot; it ticks and
+    /// stops speeding up as `pace` says.
+    Game2Computer(engine::App& app, engine::TimerSet& timers, const AgePace& pace,
+                  std::function<void(bool yes)> onPress);
     Game2Computer(const Game2Computer&) = delete;
     Game2Computer& operator=(const Game2Computer&) = delete;
 
@@ -43,6 +46,7 @@ private:
 
     engine::App& app_;
     engine::TimerSet& timers_;
+    AgePace pace_;
     std::function<void(bool)> onPress_;
     engine::TimerId thinkTicker_;
     int thinkCounter_ = 0;

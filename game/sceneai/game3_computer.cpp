@@ -17,8 +17,8 @@ constexpr double GLIDE_TO_PRESS_MS = 500;
 constexpr double PRESS_BELOW_BUTTON = 0.03 * H;
 }  // namespace
 
-Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks)
-    : app_(app), timers_(timers), side_(side), hooks_(std::move(hooks)) {}
+Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks)
+    : app_(app), timers_(timers), side_(side), pace_(pace), hooks_(std::move(hooks)) {}
 
 void Game3Computer::build(engine::Group& group) {
     const bool right = side_ == Side::Right;
@@ -29,7 +29,7 @@ void Game3Computer::build(engine::Group& group) {
 
 void Game3Computer::makeTicker() {
     if (thinkTicker_) return;
-    thinkTicker_ = timers_.repeat(THINK_TICK_MS, engine::FOREVER, [this](int) { computerThinkTick(); });
+    thinkTicker_ = timers_.repeat(pace_.robotTickMs, engine::FOREVER, [this](int) { computerThinkTick(); });
     timers_.scheduler().pause(thinkTicker_);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/app/app.h"
+#include "game/match/age_pace.h"
 #include "game/match/side.h"
 
 namespace game {
@@ -25,11 +26,9 @@ public:
         std::function<void()> press;
     };
 
-    static constexpr double THINK_TICK_MS = 1000;
-
     /// The robot plays `side`; its think ticker goes into `timers`, which
-    /// must outlive it. Nothing shows until build().
-    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks);
+    /// must outlive it, and ticks as `pace` says. Nothing shows until build().
+    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks);
     Game3Computer(const Game3Computer&) = delete;
     Game3Computer& operator=(const Game3Computer&) = delete;
 
@@ -65,6 +64,7 @@ private:
     engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::TimerSet& timers_;
     Side side_;
+    AgePace pace_;
     Hooks hooks_;
     engine::TimerId thinkTicker_;
     engine::ImagePtr finger_;

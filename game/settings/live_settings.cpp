@@ -1,6 +1,6 @@
 #include "game/settings/live_settings.h"
 
-#include "game/grown_up_gate.h"
+#include "game/gate/grown_up_gate.h"
 #include "game/settings/setting_list.h"
 
 namespace game {
@@ -11,6 +11,10 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
     if (!start.spokenWords.empty()) settings_.setForThisRun(setting::SPOKEN_WORDS, start.spokenWords);
     installGrownUpGate(app_, settings_);
+    // --kiosk holds for its run; a kiosk chosen in the corner lasts.
+    if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);
+    app_.setKiosk(settings_.get(setting::KIOSK));
+    kiosk_ = settings_.subscribe([this] { app_.setKiosk(settings_.get(setting::KIOSK)); });
 }
 
 LiveSettings::~LiveSettings() { app_.system().setLinkGate({}); }

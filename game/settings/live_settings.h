@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "game/settings/play_time_limit.h"
 #include "game/settings/settings.h"
 #include "game/settings/sound_settings.h"
 #include "game/settings/starting_settings.h"
@@ -8,8 +9,9 @@
 namespace game {
 
 /// The settings of one run at work: read from the documents folder with the
-/// command line's starting values on top, the mixer following them and the
-/// grown-up's check standing before every link while they ask for it. Made
+/// command line's starting values on top, the mixer, the kiosk and the
+/// play-time limit following them and the grown-up's check standing before
+/// every link while they ask for it. Made
 /// after the app and dropped before it.
 class LiveSettings {
 public:
@@ -25,6 +27,8 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
+    ChangeSubscription kiosk_;  // the app's kiosk follows the setting
+    PlayTimeLimit playTime_{app_, settings_};
 };
 
 }  // namespace game

@@ -24,8 +24,22 @@ inline constexpr FlagSetting GROWN_UP_GATE{"grownUpGate", true};
 /// the game was made (the words drilled), or "screen", the screen's
 /// language where it has voices.
 inline constexpr ChoiceSetting SPOKEN_WORDS{"spokenWords", "en", {"en", "screen"}};
+/// How quick the robots, the countdown and the thief are: gentler for the youngest, quicker for the oldest.
+inline constexpr ChoiceSetting AGE_BAND{"ageBand", "5-6", {"3-4", "5-6", "7+"}};
+/// Minutes of play before the bears rest until a grown-up comes; 0: no limit.
+inline constexpr ChoiceSetting PLAY_TIME_LIMIT{"playTimeLimit", "off", {"off", "10", "20", "30"}};
+/// The one level the menu offers (a class kept on it); 0: every level.
+inline constexpr NumberSetting CLASSROOM_LEVEL{"classroomLevel", 0, 0, 9};
+/// The window's close button and the fullscreen key ask a grown-up first.
+inline constexpr FlagSetting KIOSK{"kiosk", false};
+/// The service's notices shown on the level menu.
+inline constexpr FlagSetting NOTICES{"notices", true};
+/// The start-up ping that counts runs.
+inline constexpr FlagSetting ANALYTICS{"analytics", true};
 
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME, &EFFECT_VOLUME, &MUTED, &GROWN_UP_GATE, &SPOKEN_WORDS};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME,  &VOICE_VOLUME, &EFFECT_VOLUME,   &MUTED,
+                                &GROWN_UP_GATE, &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL,
+                                &KIOSK,         &NOTICES,      &ANALYTICS,       &SPOKEN_WORDS};
 
 }  // namespace game::setting

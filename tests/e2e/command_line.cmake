@@ -34,6 +34,11 @@ expect_run(words_screen 0 " passed, 0 failed" ""
            "${GAME}" --lang ja --words screen --seed 7 --documents "${DOCUMENTS}/words"
            --script "${SCRIPTS}/words/ja.script")
 expect_run(bad_words 2 "^$" "^fruitbears: --words is 'en' or 'screen', not 'fr'[^\n]*\n$" "${GAME}" --words fr)
+foreach(gate_script grown_up_passes lockout)
+  expect_run(gate_${gate_script} 0 " passed, 0 failed" ""
+             "${GAME}" --platform Android --seed 7 --documents "${DOCUMENTS}/gate_${gate_script}"
+             --script "${SCRIPTS}/gate/${gate_script}.script")
+endforeach()
 # The settings file is heard from the start; --mute holds for its run and is not written down.
 set(settings_file "${DOCUMENTS}/settings/settings.json")
 file(WRITE "${settings_file}" "{\"musicVolume\": 40}")

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/config.h"
 #include "game/scenes.h"
 #include "game/settings/live_settings.h"
+#include "game/settings/setting_list.h"
 #include "test_app.h"
 
 namespace game::testing {
@@ -37,6 +39,8 @@ struct RunSetup {
     bool muted = false;
     /// The spoken words' language, as --words gives it; empty: the default.
     std::string spokenWords;
+    /// The age band the levels' timing follows, for this run; none: the settings file's.
+    std::optional<std::string> ageBand;
     /// How the headless backend draws screenshots.
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
@@ -68,6 +72,7 @@ public:
         settings = std::make_unique<LiveSettings>(
             *app,
             StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate, .spokenWords = setup.spokenWords});
+        if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
         registerScenes(*app, settings->settings(), setup.levels);
     }
 

@@ -13,13 +13,10 @@
 #include "engine/app/app.h"
 #include "engine/core/log.h"
 #include "engine/display/find.h"
-#include "engine/net/fake_http_client.h"
 #include "game/config.h"
 #include "game/scene/scene_names.h"
-#include "game/scenes.h"
-#include "game/settings/live_settings.h"
+#include "soak_run.h"
 #include "tap_fruit/tap_fruit_level.h"
-#include "test_app.h"
 
 namespace game {
 namespace {
@@ -62,31 +59,23 @@ Leftovers leftovers(engine::App& app) {
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : random_(seed) {
-        engine::RunOptions options;
-        options.headless = true;
-        options.seed = seed;
-        options.system.documentsFolder = engine::testing::freshDocumentsFolder();
-        options.system.deviceId = "monkey";
-        engine::AppParts parts;
-        parts.http = std::make_unique<engine::FakeHttpClient>();  // the service never answers
-        app_ = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        const LevelTable levels = testing::levelsWithTapFruit();
-        scenes_ = everyScene(levels);
-        settings_ = std::make_unique<LiveSettings>(*app_, StartingSettings{});
-        registerScenes(*app_, settings_->settings(), levels);
-        app_->scenes().gotoScene(FIRST_SCENE);
-    }
+    explicit Monkey(std::uint64_t seed)
+        : random_(seed),
+          run_(seed, "monkey", testing::levelsWithTapFruit()),
+          scenes_(everyScene(testing::levelsWithTapFruit())) {}
 
-    engine::App& app() { return *app_; }
+    engine::App& app() { return *run_.app; }
 
     /// Leaves whatever is on screen for the level menu and lets one frame pass.
     Leftovers backToTheMenu() {
-        while (app_->alerts().isOpen()) app_->alerts().answer(1);
+        while (run_.app->alerts().isOpen()) run_.app->alerts().answer(1);
         engine::SceneParams none;
-        app_->scenes().gotoScene(scene::MENU, none);
-        app_->runFrame();
-        return leftovers(*app_);
+        run_.app->scenes().gotoScene(scene::MENU, none);
+        run_.app->runFrame();
+        // The grown-ups' check the monkey opened (and cannot pass) is closed as a grown-up
+        // would, once no popup of the screen it left stands above it.
+        run_.app->controls().activate("img_c_gate_back");
+        return leftovers(*run_.app);
     }
 
     /// One random thing a child (or a tester) might do.
@@ -98,20 +87,20 @@ public:
             case 3: fingers(); break;
             case 4:
                 // Back on the title ends the run, which would end the soak too.
-                if (app_->scenes().current() == scene::WELCOME) break;
-                app_->key({"back", "down"});
-                app_->key({"back", "up"});
+                if (run_.app->scenes().current() == scene::WELCOME) break;
+                run_.app->key({"back", "down"});
+                run_.app->key({"back", "up"});
                 break;
             case 5:
-                if (app_->alerts().isOpen()) app_->alerts().answer(pick(1, 3));
+                if (run_.app->alerts().isOpen()) run_.app->alerts().answer(pick(1, 3));
                 break;
             case 6: {
                 engine::SceneParams params;
                 params.set("data", pick(1, 4));
-                app_->scenes().gotoScene(scenes_[std::size_t(pick(0, int(scenes_.size()) - 1))], params);
+                run_.app->scenes().gotoScene(scenes_[std::size_t(pick(0, int(scenes_.size()) - 1))], params);
                 break;
             }
-            default: app_->advance(pick(0, 3000)); break;
+            default: run_.app->advance(pick(0, 3000)); break;
         }
     }
 
@@ -124,13 +113,13 @@ private:
         const auto collect = [&](const engine::DisplayObjectPtr& o, int) {
             if (!o->value.empty() && o->isShown()) shown.push_back(o);
         };
-        engine::forEachObject(app_->display().stagePtr(), collect);
-        engine::forEachObject(app_->overlay().shared_from_this(), collect);
+        engine::forEachObject(run_.app->display().stagePtr(), collect);
+        engine::forEachObject(run_.app->overlay().shared_from_this(), collect);
         if (shown.empty()) return;
         const engine::Point at = shown[std::size_t(pick(0, int(shown.size()) - 1))]->contentBounds().centre();
-        app_->touch(engine::TouchPhase::Began, 0, at);
-        app_->runFrame();
-        app_->touch(engine::TouchPhase::Ended, 0, at);
+        run_.app->touch(engine::TouchPhase::Began, 0, at);
+        run_.app->runFrame();
+        run_.app->touch(engine::TouchPhase::Ended, 0, at);
     }
 
     // Up to four fingers down together, wandering for a few frames, then
@@ -140,24 +129,23 @@ private:
         std::vector<engine::Point> at;
         for (int id = 0; id < count; ++id) {
             at.push_back(anywhere());
-            app_->touch(engine::TouchPhase::Began, id, at.back());
+            run_.app->touch(engine::TouchPhase::Began, id, at.back());
         }
         for (int frame = pick(0, 20); frame > 0; --frame) {
-            app_->runFrame();
+            run_.app->runFrame();
             for (int id = 0; id < count; ++id) {
                 at[std::size_t(id)].x += pick(-40, 40);
                 at[std::size_t(id)].y += pick(-40, 40);
-                app_->touch(engine::TouchPhase::Moved, id, at[std::size_t(id)]);
+                run_.app->touch(engine::TouchPhase::Moved, id, at[std::size_t(id)]);
             }
         }
         for (int id = 0; id < count; ++id)
-            app_->touch(pick(0, 4) ? engine::TouchPhase::Ended : engine::TouchPhase::Cancelled, id,
-                        at[std::size_t(id)]);
+            run_.app->touch(pick(0, 4) ? engine::TouchPhase::Ended : engine::TouchPhase::Cancelled, id,
+                            at[std::size_t(id)]);
     }
 
     std::mt19937_64 random_;
-    std::unique_ptr<engine::App> app_;
-    std::unique_ptr<LiveSettings> settings_;  // dropped before the app
+    testing::SoakRun run_;
     std::vector<std::string> scenes_;
 };
 

@@ -175,7 +175,7 @@ void AppInfo::languageTest(std::optional<std::string> code) {
         code ? *code : detectLanguage(run->platform.system.deviceInfo(), run->platform.system.preferences());
 }
 
-bool AppInfo::openWebLink(const std::string& url) {
+bool AppInfo::openWebLink(const std::string& url, std::function<void()> onOpened) {
     if (!run) return false;
     std::string scheme = url.substr(0, url.find(':'));
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -183,7 +183,7 @@ bool AppInfo::openWebLink(const std::string& url) {
         engine::log::print("WARNING: Opening link failed. Not a web address: " + url);
         return false;
     }
-    return run->platform.system.openUrl(url);
+    return run->platform.system.openUrl(url, std::move(onOpened));
 }
 
 engine::Alerts* AppInfo::alerts() { return run ? &run->platform.alerts : nullptr; }

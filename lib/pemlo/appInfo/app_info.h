@@ -111,7 +111,9 @@ public:
 
     /// Opens `url` in the system's browser when it is an http or https
     /// link; anything else is refused with a printed line. For the boxes.
-    static bool openWebLink(const std::string& url);
+    /// `onOpened` runs once the link is really opened (after the grown-ups'
+    /// check, when there is one).
+    static bool openWebLink(const std::string& url, std::function<void()> onOpened = {});
     /// The bound platform's alerts; null before load(). For the boxes.
     static engine::Alerts* alerts();
 };

@@ -71,8 +71,8 @@ void NotifyMsgBox::show() const {
     // The answer may come after this box is replaced: it carries its own copy.
     alerts->show(texts.title, message_, {texts.no, texts.more}, [id = msgID_, url = msgURL_](int button) {
         if (button != 2 || !AppInfo::alerts()) return;
-        PemloCGIRequest::notifyMsgClickedRequest(AppInfo::q(), id, reportClick);
-        AppInfo::openWebLink(url);
+        // The click counts only once the link really opens, past the grown-ups' check.
+        AppInfo::openWebLink(url, [id] { PemloCGIRequest::notifyMsgClickedRequest(AppInfo::q(), id, reportClick); });
     });
 }
 

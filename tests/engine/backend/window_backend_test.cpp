@@ -15,8 +15,10 @@ namespace engine {
 namespace {
 
 struct Heard : BackendEvents {
+    Backend* backend = nullptr;  // switched on the fullscreen key, as the app does
     std::vector<std::string> keys;
     bool quit = false;
+    void onFullscreenKey() override { backend->toggleFullscreen(); }
     void onTouch(TouchPhase, int, Point) override {}
     void onKey(const KeyEvent& e) override { keys.push_back(e.keyName + ":" + e.phase); }
     void onQuit() override { quit = true; }
@@ -43,6 +45,7 @@ TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
     auto backend = makeWindowBackend({"test", {960, 1280}}, FRUITBEARS_TEST_DATA);
     ASSERT_TRUE(backend);
     Heard heard;
+    heard.backend = backend.get();
     const double windowed = backend->pixelsPerUnit();
     SDL_Rect screen{};
     ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0);
@@ -52,6 +55,7 @@ TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
     pushKey(SDLK_F11, KMOD_NONE);
     backend->pollEvents(heard);
     EXPECT_DOUBLE_EQ(backend->pixelsPerUnit(), full);
+    EXPECT_TRUE(backend->isFullscreen());
     pushKey(SDLK_RETURN, KMOD_LALT);
     backend->pollEvents(heard);
     EXPECT_DOUBLE_EQ(backend->pixelsPerUnit(), windowed);
@@ -60,7 +64,7 @@ TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
     EXPECT_EQ(heard.keys, (std::vector<std::string>{"return:down", "return:up"}));
 }
 
-TEST_F(WindowBackendTest, ClosingTheWindowEndsEvenAKioskRun) {
+TEST_F(WindowBackendTest, ClosingTheWindowOfAKioskRunAsksTheLinkGateFirst) {
     RunOptions options;
     options.kiosk = true;
     options.seed = 1;
@@ -70,10 +74,15 @@ TEST_F(WindowBackendTest, ClosingTheWindowEndsEvenAKioskRun) {
     app.mixer().setMuted(true);  // no sound device for this
     app.requestExit();           // what the back key on the title asks
     EXPECT_FALSE(app.exitRequested());
+    std::function<void()> letThrough;
+    app.system().setLinkGate([&](const std::string&, std::function<void()> open) { letThrough = std::move(open); });
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     app.step();
+    EXPECT_FALSE(app.exitRequested());
+    ASSERT_TRUE(letThrough);
+    letThrough();
     EXPECT_TRUE(app.exitRequested());
 }
 

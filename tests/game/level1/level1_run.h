@@ -47,9 +47,9 @@ public:
         return nullptr;
     }
     /// A first question of one term of `count` fruit.
-    static std::unique_ptr<Level1Run> withOneTerm(int count) {
+    static std::unique_ptr<Level1Run> withOneTerm(int count, RunSetup setup = {}) {
         return withFirstQuestion(
-            [count](const FruitQuestion& q) { return q.terms.size() == 1 && q.terms[0].count == count; });
+            [count](const FruitQuestion& q) { return q.terms.size() == 1 && q.terms[0].count == count; }, setup);
     }
 
     const FruitSlot& slot(int i) { return scene().slots()[std::size_t(i)]; }

@@ -36,8 +36,9 @@ public:
     std::string countdownShown(Side side) const {
         auto o = shown(side == Side::Left ? "img_lb_time" : "img_rb_time");
         if (!o) return "";
-        const std::string p = engine::picturePath(*o);
-        return p.substr(p.size() - 5, 1);
+        const std::string p = engine::picturePath(*o);  // ".../score_7.png"
+        const std::size_t from = p.rfind('_') + 1;
+        return p.substr(from, p.rfind('.') - from);
     }
 
     /// The tag of `side`'s true (or a false) answer button of the question

@@ -19,10 +19,10 @@ struct ScreenCase {
 
 TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
     const ScreenCase cases[] = {
-        {"title", {}, "img_start_btn img_info_btn img_sound_btn"},
-        {"title, music off", {"tap img_sound_btn"}, "img_start_btn img_info_btn img_sound_close_btn"},
+        {"title", {}, "img_start_btn img_info_btn img_sound_btn img_grownups_btn"},
+        {"title, music off", {"tap img_sound_btn"}, "img_start_btn img_info_btn img_sound_close_btn img_grownups_btn"},
         {"info", {"tap img_info_btn"}, "img_back_btn img_how_to_btn"},
-        {"menu", {"tap img_start_btn"}, "img_l_card img_c_card img_r_card img_info_btn img_sound_btn"},
+        {"menu", {"tap img_start_btn"}, "img_l_card img_c_card img_r_card img_info_btn img_sound_btn img_grownups_btn"},
         {"players, none chosen",
          {"tap img_start_btn", "tap img_r_card"},
          "img_l_bear img_r_bear img_back_btn img_info_btn img_sound_btn img_how_to_btn"},
@@ -59,8 +59,9 @@ TEST(ScreenControls, TheGrownUpsCheckHidesTheScreenAndGivesItBackWhenClosed) {
     run.start();
     const auto printed = run.script(
         {"wait 500", "tap img_info_btn", "expect controls img_back_btn img_mail_btn img_how_to_btn", "tap img_mail_btn",
-         "expect controls img_c_gate_answer1 img_c_gate_answer2 img_c_gate_answer3 "
-         "img_c_gate_back",
+         "expect controls img_c_gate_key0 img_c_gate_key1 img_c_gate_key2 img_c_gate_key3 img_c_gate_key4 "
+         "img_c_gate_key5 img_c_gate_key6 img_c_gate_key7 img_c_gate_key8 img_c_gate_key9 "
+         "img_c_gate_erase img_c_gate_back",
          "tap img_c_gate_back", "expect controls img_back_btn img_mail_btn img_how_to_btn"});
     EXPECT_EQ(run.failed, 0) << printed.back();
 }
@@ -70,7 +71,7 @@ TEST(ScreenControls, AnAlertHidesTheScreenBelowIt) {
     run.start();
     run.app->alerts().show("Rate us", "Do you like it?", {"Yes", "Later"}, [](int) {});
     const auto printed = run.script({"expect controls alert_button1 alert_button2", "alert 2",
-                                     "expect controls img_start_btn img_info_btn img_sound_btn"});
+                                     "expect controls img_start_btn img_info_btn img_sound_btn img_grownups_btn"});
     EXPECT_EQ(run.failed, 0) << printed.back();
 }
 

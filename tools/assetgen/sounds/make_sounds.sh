@@ -58,7 +58,7 @@ measure_voices() {
   local language file text limit measured failed=0
   while IFS=$'\t' read -r language file text; do
     limit="$VOICE_WORD_SECONDS"
-    [[ "$file" == *HowTo/* ]] && limit=""
+    [[ "$file" == *HowTo/* || "$file" == Gate/* ]] && limit=""
     measured="$(voice_check "$AUDIO/$file" "$limit")" || failed=1
     echo "$language $file $measured $([ -n "$limit" ] && echo word || echo sentence)"
   done < <(voice_rows)

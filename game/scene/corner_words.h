@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// What the grown-ups' corner says, in one of the screen's languages.
+struct CornerWords {
+    const char* title;
+    const char* music;
+    const char* sounds;  // the spoken words and the other sounds together
+    const char* muted;
+    const char* age;
+    const char* playTime;
+    const char* classroom;
+    const char* kiosk;
+    const char* notices;
+    const char* analytics;
+    const char* on;
+    const char* off;
+    const char* minutes;  // after a number of minutes
+    const char* level;    // before a level's number
+    const char* back;
+};
+
+/// The corner's words in `language` (zh-Hant, zh-Hans, ja; English otherwise).
+CornerWords cornerWordsFor(const std::string& language);
+
+}  // namespace game
