@@ -111,10 +111,13 @@ void App::onTouch(TouchPhase phase, int id, Point content) {
 }
 
 void App::onKey(const KeyEvent& event) {
-    // An open alert holds the back key, as a system dialog does: it neither
-    // answers the alert nor reaches the screen beneath, which could leave
-    // the scene or close the game behind the question.
-    if (event.keyName == "back" && alerts_->isOpen()) return;
+    // An open alert takes the back key, as a system dialog does: pressed, it
+    // answers with the alert's cancel button, and neither phase reaches the
+    // screen beneath, which could leave the scene or close the game.
+    if (event.keyName == "back" && alerts_->isOpen()) {
+        if (event.phase == "down") alerts_->answer(Alerts::CANCEL_BUTTON);
+        return;
+    }
     keys_.dispatch(event);
 }
 
