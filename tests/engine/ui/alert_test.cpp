@@ -28,7 +28,7 @@ TEST(AlertTextTest, CutsAtAWordWithAnEllipsisAndKeepsWhatFits) {
     } cases[] = {
         {"short enough", 20, 3, "short enough"},
         {"one two three four", 10, 3, "one two\xE2\x80\xA6"},
-        {"abcdefghij", 4, 3, "abcd\xE2\x80\xA6"},          // no space to cut at
+        {"abcdefghij", 4, 3, "abcd\xE2\x80\xA6"},       // no space to cut at
         {"\xE6\xB0\xB4\xE6\x9E\x9C\xE5\xB0\x8F", 2, 3,  // never half a character
          "\xE6\xB0\xB4\xE6\x9E\x9C\xE2\x80\xA6"},
         {"a\nb\nc\nd", 20, 2, "a\nb c d"},
@@ -62,8 +62,7 @@ TEST_F(AlertTest, AMessageOfAnyLengthFitsTheScreenWithItsButtons) {
     const Size content = app->display().contentSize();
     for (const std::string& message : cases) {
         int answered = 0;
-        app->alerts().show("System Message", message, {"No, Thanks.", "Tell me more..."},
-                           [&](int i) { answered = i; });
+        app->alerts().show("System Message", message, {"No, Thanks.", "Tell me more..."}, [&](int i) { answered = i; });
         const std::string& shown = app->alerts().current().message;
         EXPECT_LE(characters(shown), 2001u);
         EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");

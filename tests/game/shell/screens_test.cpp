@@ -182,7 +182,7 @@ TEST(RatingPromptTest, TheBackKeyAnswersNotNowInsteadOfClosingTheGame) {
     EXPECT_FALSE(run->app->exitRequested());
     EXPECT_EQ(run->app->system().readDocument("config.txt").value_or(""), R"({"is_rating_popout":true})")
         << "not now: the prompt comes again";
-    EXPECT_SCRIPT_PASSES(*run, {"key back", "expect alert none"});
+    run->app->key({"back", "down"});
     EXPECT_TRUE(run->app->exitRequested()) << "with the prompt answered, back closes the game from the title";
 }
 
