@@ -15,7 +15,9 @@ constexpr const char* STORED_FOLDER = "/documents";
 class IndexedDbStore final : public DocumentStore {
 public:
     std::filesystem::path folder() const override { return STORED_FOLDER; }
-    void flush() override {
+    // The folder's flush writes the whole file through.
+    bool syncFile(int) override { return true; }
+    void flush(const std::filesystem::path&) override {
         EM_ASM({
             if (Module.fruitbearsFlushDocuments) Module.fruitbearsFlushDocuments();
         });
