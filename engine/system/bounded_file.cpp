@@ -54,7 +54,8 @@ std::optional<std::string> readBoundedFile(const std::filesystem::path& file, co
     content.reserve(std::size_t(std::min<std::uintmax_t>(std::uintmax_t(info.st_size), limits.maxBytes)) + 1);
     char piece[64 * 1024];
     while (content.size() <= limits.maxBytes) {
-        const std::size_t wanted = std::size_t(std::min<std::uintmax_t>(sizeof piece, limits.maxBytes + 1 - content.size()));
+        const std::size_t wanted =
+            std::size_t(std::min<std::uintmax_t>(sizeof piece, limits.maxBytes + 1 - content.size()));
         const ssize_t n = ::read(in.fd, piece, wanted);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return std::nullopt;
@@ -67,8 +68,8 @@ std::optional<std::string> readBoundedFile(const std::filesystem::path& file, co
     }
     if (limits.maxLineBytes > 0) {
         if (const std::size_t line = firstLongLine(content, limits.maxLineBytes)) {
-            problem = "line " + std::to_string(line) + " is longer than " + std::to_string(limits.maxLineBytes) +
-                      " bytes";
+            problem =
+                "line " + std::to_string(line) + " is longer than " + std::to_string(limits.maxLineBytes) + " bytes";
             return std::nullopt;
         }
     }
