@@ -46,8 +46,9 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     backend_ = std::move(parts.backend);
     if (backend_) options_.headless = backend_->isHeadless();
     if (!backend_ && !options_.headless) {
-        backend_ = makeWindowBackend(
-            {config_.title, config_.contentSize, options_.fullscreen, config_.margin, config_.icon}, resources);
+        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen, config_.margin,
+                                      config_.icon, config_.windowClass},
+                                     resources);
         if (!backend_) {
             // Never an invisible run in its place: it would spin unseen for ever.
             log::notice("WINDOW", "no window could be opened (is there a display?); --headless runs without one");
@@ -96,6 +97,7 @@ void App::runFrame(double dtMs) {
     frames_.dispatch(dtMs);
     display_->update(dtMs);
     mixer_->update(clock_.now());
+    system_->update();
 }
 
 void App::advance(double ms) {

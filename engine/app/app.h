@@ -36,6 +36,8 @@ struct AppConfig {
     MarginColors margin;
     /// The window's icon, a picture in the resource folder.
     std::string icon;
+    /// The window's class: the id of the game's desktop entry.
+    std::string windowClass;
 };
 
 /// How this run was started (from the command line, or set by a test).

@@ -82,6 +82,9 @@ public:
     using LinkGate = std::function<void(const std::string& url, std::function<void()> open)>;
     void setLinkGate(LinkGate gate) { linkGate_ = std::move(gate); }
 
+    /// Called every frame by the loop: collects the link openers that have ended.
+    void update() { launcher_->update(); }
+
     /// Asks the frame loop to end the run; it reads exitRequested(). Where
     /// the host cannot exit (a page) it does nothing, and the game plays on.
     void requestExit() { exitRequested_ = canExit_; }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/system/xdg_open_launcher.h"
 #include "temp_folder.h"
+#include "test_app.h"
 
 namespace engine {
 namespace {
@@ -39,6 +41,25 @@ protected:
     HostEnvironment host;
     RecordingLauncher* opened = nullptr;
 };
+
+// LANGUAGE picks the words' language ahead of the locale, as gettext has it.
+TEST_F(SystemTest, LanguageListsTheWantedLanguagesFirstUnderARealLocale) {
+    const struct {
+        std::string lang, language, uiLanguage, locale;
+    } cases[] = {
+        {"en_US.UTF-8", "ja:en", "ja", "en_US"},
+        {"en_US.UTF-8", "zh_TW:zh_CN", "zh-Hant", "en_US"},
+        {"de_DE.UTF-8", "", "de", "de_DE"},
+        {"C.UTF-8", "ja:en", "en", "en_US"},  // the C locale ignores it
+        {"", "ja", "en", "en_US"},
+    };
+    for (const auto& c : cases) {
+        host.variables = {{"LANG", c.lang}, {"LANGUAGE", c.language}};
+        const System system = make();
+        EXPECT_EQ(system.preferences().uiLanguage, c.uiLanguage) << c.lang << " " << c.language;
+        EXPECT_EQ(system.preferences().localeIdentifier, c.locale) << c.lang << " " << c.language;
+    }
+}
 
 TEST_F(SystemTest, DefaultsComeFromTheHostAndOptionsOverrideThem) {
     host.variables["LANG"] = "ja_JP.UTF-8";
@@ -385,6 +406,15 @@ TEST(XdgOpenLauncher, StartsTheProgramAndLeavesNoZombies) {
     while (launcher.reapFinished() > 0 && std::chrono::steady_clock::now() < deadline) {
     }
     EXPECT_EQ(launcher.reapFinished(), 0u);
+
+    // A finished opener is collected by the next frame, without waiting for another link.
+    auto app = testing::makeTestApp(1, {.launcher = std::make_unique<XdgOpenLauncher>("true")});
+    ASSERT_TRUE(app->system().openUrl("https://example.com/"));
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0);  // ended, not yet collected
+    app->runFrame();
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child is left, not even a zombie";
+    EXPECT_EQ(errno, ECHILD);
 
     XdgOpenLauncher missing("fruitbears-no-such-program");
     log::Capture printed;
