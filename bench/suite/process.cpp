@@ -39,7 +39,12 @@ ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
     }
     if (captureOutput) {
         char buffer[4096];
-        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+            run.output.append(buffer, std::size_t(n));
+            if (run.firstLineMs == 0 && run.output.find('\n') != std::string::npos)
+                run.firstLineMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
         close(out[0]);
     }
     int status = 0;

@@ -154,7 +154,11 @@ double App::step() {
         owedMs_ -= FRAME_MS;
     }
     backend_->present(*display_, *overlay_);
-    if (options_.frames && ++steps_ >= *options_.frames) requestExit();
+    if (options_.frames) {
+        // A timed start: the line marks the moment the first frame is shown.
+        if (++steps_ == 1) log::print("first frame shown");
+        if (steps_ >= *options_.frames) requestExit();
+    }
     if (openAudioLater_ && !exitRequested()) {
         openAudioLater_ = false;
         mixer_->attach(openAudioOutput());
