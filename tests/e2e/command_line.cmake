@@ -55,9 +55,14 @@ foreach(mute OFF ON)
   if(mute)
     list(APPEND args --mute)
   endif()
+  # Under the sanitizers the GL drivers stay loaded to the end (tests/CMakeLists.txt says why).
+  set(preload "")
+  if(NOT "$ENV{FRUITBEARS_WINDOW_PRELOAD}" STREQUAL "")
+    set(preload "LD_PRELOAD=$ENV{FRUITBEARS_WINDOW_PRELOAD}" "ASAN_OPTIONS=verify_asan_link_order=0")
+  endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${heard}
-            "${GAME}" ${args}
+            ${preload} "${GAME}" ${args}
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET TIMEOUT 300)
   if(NOT result EQUAL 0)
     message(SEND_ERROR "the unseen window run (--mute ${mute}) ended with '${result}'")
