@@ -251,19 +251,23 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
     }
 }
 
-void scriptFigures(const std::string& scriptFolder, std::vector<Figure>& out) {
+void scriptFigures(int rounds, const std::string& scriptFolder, std::vector<Figure>& out) {
     for (const char* name : {"level1_match", "level2", "level3", "level3_computer"}) {
         const std::string file = scriptFolder + "/" + name + ".script";
         if (!std::filesystem::exists(file)) continue;
-        auto app = makeGameApp(false);
-        engine::log::Capture quiet;
-        double virtualMs = 0;
-        const double realMs = timeMs([&] {
-            const double start = app->clock().now();
-            engine::ScriptRunner(*app).runFile(file);
-            virtualMs = app->clock().now() - start;
-        });
-        out.push_back({std::string("script_") + name + "_speed", virtualMs / realMs, {}, "x real time", ""});
+        std::vector<double> speeds;
+        for (int round = 0; round < rounds; ++round) {
+            auto app = makeGameApp(false);
+            engine::log::Capture quiet;
+            double virtualMs = 0;
+            const double realMs = timeMs([&] {
+                const double start = app->clock().now();
+                engine::ScriptRunner(*app).runFile(file);
+                virtualMs = app->clock().now() - start;
+            });
+            speeds.push_back(virtualMs / realMs);
+        }
+        out.push_back({std::string("script_") + name + "_speed", spreadOf(speeds), {}, "x real time", ""});
     }
 }
 

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     if (window && paths.count("--game") && paths.count("--raw-start")) startFigures(rounds, paths, figures);
     bench::levelFigures(rounds, figures);
     bench::spriteFigures(rounds, paths["--scratch"] + "/pictures", figures);
-    if (paths.count("--scripts")) bench::scriptFigures(paths["--scripts"], figures);
+    if (paths.count("--scripts")) bench::scriptFigures(rounds, paths["--scripts"], figures);
     if (window) bench::windowFigures(rounds, paths["--scratch"], paths.count("--love") ? paths["--love"] : "", figures);
     return bench::report(figures, paths["--out"]) ? 0 : 1;
 }
