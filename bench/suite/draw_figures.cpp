@@ -257,8 +257,8 @@ void scriptFigures(int rounds, const std::string& scriptFolder, std::vector<Figu
         if (!std::filesystem::exists(file)) continue;
         std::vector<double> speeds;
         for (int round = 0; round < rounds; ++round) {
-            auto app = makeGameApp(false);
             engine::log::Capture quiet;
+            auto app = makeGameApp(false);
             double virtualMs = 0;
             const double realMs = timeMs([&] {
                 const double start = app->clock().now();
