@@ -63,16 +63,21 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     }
     const bool love = paths.count("--love") > 0;
     const std::string emptyDir = scratch + "/love_empty";
+    // The same without its sound device, for the start: the game and the raw
+    // program open theirs only after their first frame.
+    const std::string startDir = scratch + "/love_start";
     // LÖVE drawing one small picture: what any drawing costs under Mesa's
     // software GL (its shader compiler's pages) beside the empty program.
     const std::string pictureDir = scratch + "/love_picture";
     if (love) {
-        bench::writeLoveProgram(emptyDir, width, height,
-                                "local shown = false\n"
-                                "function love.draw() shown = true end\n"
-                                "function love.update()\n"
-                                "  if shown then io.write('first frame shown\\n') io.flush() love.event.quit() end\n"
-                                "end\n");
+        const std::string emptyMain =
+            "local shown = false\n"
+            "function love.draw() shown = true end\n"
+            "function love.update()\n"
+            "  if shown then io.write('first frame shown\\n') io.flush() love.event.quit() end\n"
+            "end\n";
+        bench::writeLoveProgram(emptyDir, width, height, emptyMain);
+        bench::writeLoveProgram(startDir, width, height, emptyMain, true, /*audio=*/false);
         bench::writeLoveProgram(pictureDir, width, height,
                                 "local img, shown = nil, 0\n"
                                 "function love.load() img = love.graphics.newImage('sprite.png') end\n"
@@ -82,16 +87,14 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     std::vector<double> oursMs, rawMs, loveMs, loveMb;
     std::vector<std::function<void()>> starts = {
         [&] {
-            oursMs.push_back(bench::runChild({game, "--frames", "1", "--documents", documents}, true).firstLineMs);
+            oursMs.push_back(bench::runChild({game, "--frames", "1", "--documents", documents}, true).firstFrameMs);
         },
-        [&] { rawMs.push_back(bench::runChild({paths.at("--raw-start")}, true).firstLineMs); },
+        [&] { rawMs.push_back(bench::runChild({paths.at("--raw-start")}, true).firstFrameMs); },
     };
-    if (love)
-        starts.push_back([&] {
-            const bench::ChildRun run = bench::runChild({paths.at("--love"), emptyDir}, true);
-            loveMs.push_back(run.firstLineMs);
-            loveMb.push_back(run.peakMemoryMb);
-        });
+    if (love) {
+        starts.push_back([&] { loveMs.push_back(bench::runChild({paths.at("--love"), startDir}, true).firstFrameMs); });
+        starts.push_back([&] { loveMb.push_back(bench::runChild({paths.at("--love"), emptyDir}).peakMemoryMb); });
+    }
     rotate(rounds, starts);
     std::vector<double> tourMb, rawMb, lovePictureMb;
     std::vector<std::function<void()>> peaks = {
