@@ -1,6 +1,8 @@
 // The baseline of a cold start: the least a hand-written SDL game does before
-// its first frame (a window and renderer sized as the game sizes its own, the
-// sound device), then it ends. With --size it only prints that size.
+// its first frame (a window and renderer sized as the game sizes its own),
+// printing "first frame shown" once it is; then, as the game does after its
+// first frame, it opens the sound device, and ends. With --size it only
+// prints that size.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,7 +23,6 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 0;
     }
-    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     SDL_Window* window = SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    std::puts("first frame shown");
+    std::fflush(stdout);
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     if (audio) Mix_CloseAudio();

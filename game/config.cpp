@@ -7,6 +7,7 @@ namespace game {
 engine::AppConfig appConfig(const std::string& installedAssets) {
     engine::AppConfig config;
     config.title = "Fruit Bears";
+    config.windowClass = DESKTOP_ENTRY_ID;
     config.contentSize = {W, H};
     // Beside the picture on a wide screen (or above and below it on a tall
     // one) the sky and the meadow of the screens go on.

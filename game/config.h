@@ -11,6 +11,10 @@ namespace game {
 inline constexpr double W = 960;
 inline constexpr double H = 1280;
 
+/// The game's id on the desktop: its desktop entry is this name with
+/// ".desktop", and its window carries it as its class, so the two match.
+inline constexpr const char* DESKTOP_ENTRY_ID = "org.fruitbears.FruitBears";
+
 /// What the engine needs to know about the game. `installedAssets` is the
 /// asset folder of an installed game, used when it exists; otherwise the
 /// game reads the assets/ folder it was built from.

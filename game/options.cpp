@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/system/preferences.h"
@@ -73,6 +74,40 @@ std::optional<std::string> setSpokenWords(Options& o, const std::string& v) {
     return std::nullopt;
 }
 
+// A language tag as a system would report one: a language of two to eight
+// letters ("ja", "zh"), then script, region or variant parts of up to eight
+// letters and digits ("zh-Hant", "pt_BR").
+bool isLanguageTag(const std::string& v) {
+    std::size_t start = 0, part = 0;
+    for (;;) {
+        const std::size_t end = std::min(v.find_first_of("-_", start), v.size());
+        const std::string piece = v.substr(start, end - start);
+        const bool letters =
+            piece.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos;
+        const bool alphanumeric =
+            piece.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
+            std::string::npos;
+        const bool fits = part == 0 ? letters && piece.size() >= 2 : alphanumeric && !piece.empty();
+        if (!fits || piece.size() > 8) return false;
+        if (end == v.size()) return true;
+        start = end + 1;
+        ++part;
+    }
+}
+
+std::optional<std::string> setLanguage(Options& o, const std::string& v) {
+    if (!isLanguageTag(v)) return "--lang needs a language tag such as zh-Hant, ja or en, not '" + v + "'";
+    o.run.system.uiLanguage = v;
+    return std::nullopt;
+}
+
+std::optional<std::string> setResources(Options& o, const std::string& v) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(v, error)) return "--resources names no folder: '" + v + "'";
+    o.run.system.resourceFolder = v;
+    return std::nullopt;
+}
+
 std::optional<std::string> setEnvironment(Options& o, const std::string& v) {
     if (v != "device" && v != "simulator") return "--env is 'device' or 'simulator', not '" + v + "'";
     o.run.system.environment = v;
@@ -108,16 +143,17 @@ const std::vector<Option>& table() {
         {"--model", "", "NAME", "pretend to be a device model, e.g. iPad",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.model; })},
         {"--env", "", "NAME", "device or simulator", setEnvironment},
-        {"--lang", "", "CODE", "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too)",
-         setText([](O& o) -> std::optional<std::string>& { return o.run.system.uiLanguage; })},
+        {"--lang", "", "CODE",
+         "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too); any other language tag "
+         "gets the English pictures",
+         setLanguage},
         {"--locale", "", "ID", "locale identifier, e.g. zh_TW",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.localeIdentifier; })},
         {"--device-id", "", "ID", "use this device identifier",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.deviceId; })},
         {"--documents", "", "DIR", "where the player's files go (default $XDG_DATA_HOME/fruitbears)",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.documentsFolder; })},
-        {"--resources", "", "DIR", "where the pictures and sounds are read from",
-         setText([](O& o) -> std::optional<std::string>& { return o.run.system.resourceFolder; })},
+        {"--resources", "", "DIR", "where the pictures and sounds are read from (an existing folder)", setResources},
     };
     return options;
 }

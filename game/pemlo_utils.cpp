@@ -144,7 +144,7 @@ bool copyFile_RD(engine::App& app, const std::string& resourceName, const std::s
 
 nlohmann::json genTranslation(engine::App& app, const std::string& language) {
     nlohmann::json table = nlohmann::json::object();
-    if (const auto text = app.system().readResource(LOCALE_FILE)) {
+    if (const auto text = app.system().readTextResource(LOCALE_FILE)) {
         auto found = parseTranslations(*text, language);
         if (!found) {
             log("Error!!! cannot find locale translation");

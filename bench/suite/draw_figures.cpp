@@ -121,7 +121,7 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
         std::vector<double> updates;
         for (int r = 0; r < rounds; ++r) updates.push_back(second(false));
         out.push_back({name + "_draw", draw, rawDraw, "ms", "raw SDL, same pictures"});
-        out.push_back({name + "_update", median(updates), {}, "ms", ""});
+        out.push_back({name + "_update", spreadOf(updates), {}, "ms", ""});
     }
     // Keep one textures_created figure (the first round's) for level 1.
     bool seen = false;
@@ -180,10 +180,10 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                                SDL_RenderClear(renderer);
                                for (int i = 0; i < n; ++i) {
+                                   // At the same spots, fractional ones included.
                                    const engine::Point p = spriteSpot(i, fractional);
-                                   const SDL_Rect dst{int(std::lround(p.x)), int(std::lround(p.y)), int(SPRITE_SIZE),
-                                                      int(SPRITE_SIZE)};
-                                   SDL_RenderCopy(renderer, texture, nullptr, &dst);
+                                   const SDL_FRect dst{float(p.x), float(p.y), float(SPRITE_SIZE), float(SPRITE_SIZE)};
+                                   SDL_RenderCopyF(renderer, texture, nullptr, &dst);
                                }
                                SDL_RenderPresent(renderer);
                            }
@@ -213,7 +213,7 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
             };
             const std::string name = "sprites_" + std::to_string(n) + (fractional ? "_fractional" : "");
             const auto [a, copy] = alternate(rounds, ours, copies);
-            out.push_back({name, a, copy, "ms", "raw SDL_RenderCopy"});
+            out.push_back({name, a, copy, "ms", "raw SDL_RenderCopyF"});
             const auto [b, geometry] = alternate(rounds, ours, triangles);
             out.push_back({name + "_vs_geometry", b, geometry, "ms", "raw SDL_RenderGeometry"});
             SDL_DestroyTexture(texture);
@@ -227,6 +227,9 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
         image->x = config.contentSize.width / 2;
         image->y = config.contentSize.height / 2;
         SDL_Texture* texture = IMG_LoadTexture(renderer, (folder / file).c_str());
+        // Both pictures are opaque, and the engine copies opaque pictures
+        // unblended: so does the baseline, or it does more work than ours.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         auto ours = [&] {
             return timeMs([&] {
                        for (int r = 0; r < 10; ++r) backend.draw(display, *overlay);
@@ -243,24 +246,28 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                    10;
         };
         const auto [a, b] = alternate(rounds, ours, raw);
-        out.push_back({std::string("fullscreen_") + kind, a, b, "ms", "raw SDL_RenderCopy, as loaded"});
+        out.push_back({std::string("fullscreen_") + kind, a, b, "ms", "raw SDL_RenderCopy, unblended"});
         SDL_DestroyTexture(texture);
     }
 }
 
-void scriptFigures(const std::string& scriptFolder, std::vector<Figure>& out) {
+void scriptFigures(int rounds, const std::string& scriptFolder, std::vector<Figure>& out) {
     for (const char* name : {"level1_match", "level2", "level3", "level3_computer"}) {
         const std::string file = scriptFolder + "/" + name + ".script";
         if (!std::filesystem::exists(file)) continue;
-        auto app = makeGameApp(false);
-        engine::log::Capture quiet;
-        double virtualMs = 0;
-        const double realMs = timeMs([&] {
-            const double start = app->clock().now();
-            engine::ScriptRunner(*app).runFile(file);
-            virtualMs = app->clock().now() - start;
-        });
-        out.push_back({std::string("script_") + name + "_speed", virtualMs / realMs, {}, "x real time", ""});
+        std::vector<double> speeds;
+        for (int round = 0; round < rounds; ++round) {
+            engine::log::Capture quiet;
+            auto app = makeGameApp(false);
+            double virtualMs = 0;
+            const double realMs = timeMs([&] {
+                const double start = app->clock().now();
+                engine::ScriptRunner(*app).runFile(file);
+                virtualMs = app->clock().now() - start;
+            });
+            speeds.push_back(virtualMs / realMs);
+        }
+        out.push_back({std::string("script_") + name + "_speed", spreadOf(speeds), {}, "x real time", ""});
     }
 }
 

@@ -26,6 +26,6 @@ void levelFigures(int rounds, std::vector<Figure>& out);
 /// for the pictures it makes.
 void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& out);
 /// How many times faster than real time each whole-match script plays.
-void scriptFigures(const std::string& scriptFolder, std::vector<Figure>& out);
+void scriptFigures(int rounds, const std::string& scriptFolder, std::vector<Figure>& out);
 
 }  // namespace bench

@@ -15,7 +15,13 @@ double median(std::vector<double> samples) {
     return n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
-std::pair<double, double> alternate(int rounds, const std::function<double()>& ours,
+Spread spreadOf(const std::vector<double>& samples) {
+    if (samples.empty()) return {};
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    return {median(samples), *low, *high};
+}
+
+std::pair<Spread, Spread> alternate(int rounds, const std::function<double()>& ours,
                                     const std::function<double()>& theirs) {
     std::vector<double> a, b;
     for (int round = 0; round < rounds; ++round) {
@@ -27,7 +33,7 @@ std::pair<double, double> alternate(int rounds, const std::function<double()>& o
             a.push_back(ours());
         }
     }
-    return {median(a), median(b)};
+    return {spreadOf(a), spreadOf(b)};
 }
 
 double timeMs(const std::function<void()>& work) {
@@ -40,17 +46,23 @@ bool report(const std::vector<Figure>& figures, const std::string& file) {
     nlohmann::json list = nlohmann::json::array();
     std::printf("%-36s %12s %12s %8s  %-11s %s\n", "figure", "value", "baseline", "ratio", "unit", "baseline is");
     for (const Figure& f : figures) {
-        const bool hasRatio = f.baseline && *f.baseline > 0;
-        const double ratio = hasRatio ? f.value / *f.baseline : 0;
-        nlohmann::json entry = {{"name", f.name}, {"value", f.value}, {"unit", f.unit}};
-        entry["baseline"] = f.baseline ? nlohmann::json(*f.baseline) : nlohmann::json(nullptr);
+        const bool hasRatio = f.baseline && f.baseline->median > 0;
+        const double ratio = hasRatio ? f.value.median / f.baseline->median : 0;
+        nlohmann::json entry = {{"name", f.name},
+                                {"value", f.value.median},
+                                {"value_min", f.value.min},
+                                {"value_max", f.value.max},
+                                {"unit", f.unit}};
+        entry["baseline"] = f.baseline ? nlohmann::json(f.baseline->median) : nlohmann::json(nullptr);
+        entry["baseline_min"] = f.baseline ? nlohmann::json(f.baseline->min) : nlohmann::json(nullptr);
+        entry["baseline_max"] = f.baseline ? nlohmann::json(f.baseline->max) : nlohmann::json(nullptr);
         entry["ratio"] = hasRatio ? nlohmann::json(ratio) : nlohmann::json(nullptr);
         list.push_back(entry);
         char baseline[32] = "-", ratioText[32] = "-";
-        if (f.baseline) std::snprintf(baseline, sizeof baseline, "%.4g", *f.baseline);
+        if (f.baseline) std::snprintf(baseline, sizeof baseline, "%.4g", f.baseline->median);
         if (hasRatio) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-        std::printf("%-36s %12.4g %12s %8s  %-11s %s\n", f.name.c_str(), f.value, baseline, ratioText, f.unit.c_str(),
-                    f.against.c_str());
+        std::printf("%-36s %12.4g %12s %8s  %-11s %s\n", f.name.c_str(), f.value.median, baseline, ratioText,
+                    f.unit.c_str(), f.against.c_str());
     }
     std::ofstream out(file);
     out << list.dump(2) << "\n";

@@ -10,10 +10,21 @@
 
 namespace bench {
 
+/// What the rounds of one side measured: their median and their range. A
+/// single reading (a count) is all three.
+struct Spread {
+    double median = 0, min = 0, max = 0;
+    Spread(double only = 0) : median(only), min(only), max(only) {}
+    Spread(double median, double min, double max) : median(median), min(min), max(max) {}
+};
+
+/// The median and range of the samples.
+Spread spreadOf(const std::vector<double>& samples);
+
 struct Figure {
     std::string name;
-    double value = 0;
-    std::optional<double> baseline;  // none: a figure on its own (a count, a share of a core)
+    Spread value;
+    std::optional<Spread> baseline;  // none: a figure on its own (a count, a share of a core)
     std::string unit;
     std::string against;  // what the baseline is, for the table
 };
@@ -23,14 +34,15 @@ double median(std::vector<double> samples);
 
 /// Runs `ours` and `theirs` by turns, `rounds` times each (the order swapped
 /// every round, so neither always runs on a warm cache), and returns the
-/// medians of what each returned.
-std::pair<double, double> alternate(int rounds, const std::function<double()>& ours,
+/// median and range of what each returned.
+std::pair<Spread, Spread> alternate(int rounds, const std::function<double()>& ours,
                                     const std::function<double()>& theirs);
 
 /// Milliseconds `work` takes, by the steady clock.
 double timeMs(const std::function<void()>& work);
 
-/// Prints the figures as a table and writes them as a JSON list to `file`.
+/// Prints the figures as a table and writes them as a JSON list to `file`,
+/// each value and baseline with its range over the rounds.
 bool report(const std::vector<Figure>& figures, const std::string& file);
 
 }  // namespace bench

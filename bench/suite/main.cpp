@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "busy_levels.h"
 #include "draw_figures.h"
@@ -36,13 +38,21 @@ int tour() {
     return 0;
 }
 
+// Runs each of `runs` once a round, `rounds` times, starting one further
+// along the list every round, so none always runs first or last.
+void rotate(int rounds, const std::vector<std::function<void()>>& runs) {
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t k = 0; k < runs.size(); ++k) runs[(k + std::size_t(round)) % runs.size()]();
+}
+
 // Cold start to the first frame shown, and the peak memory in a window,
-// against the raw SDL program and, when there, an empty LÖVE program.
+// against the raw SDL program and, when there, an empty LÖVE program. Each
+// start is timed to the line its program prints once its first frame is on
+// screen; none has opened the sound device by then.
 void startFigures(int rounds, const std::map<std::string, std::string>& paths, std::vector<bench::Figure>& out) {
     const std::string scratch = paths.at("--scratch");
     const std::string documents = scratch + "/documents";
     const std::string game = paths.at("--game");
-    auto ours = [&] { return bench::runChild({game, "--frames", "1", "--documents", documents}); };
     // LÖVE's window gets the size the game and the raw program pick on this screen.
     const bench::ChildRun size = bench::runChild({paths.at("--raw-start"), "--size"}, true);
     int width = 0, height = 0;
@@ -51,17 +61,23 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
                      paths.at("--raw-start").c_str());
         return;
     }
-    auto raw = [&] { return bench::runChild({paths.at("--raw-start")}); };
-
+    const bool love = paths.count("--love") > 0;
     const std::string emptyDir = scratch + "/love_empty";
+    // The same without its sound device, for the start: the game and the raw
+    // program open theirs only after their first frame.
+    const std::string startDir = scratch + "/love_start";
     // LÖVE drawing one small picture: what any drawing costs under Mesa's
     // software GL (its shader compiler's pages) beside the empty program.
     const std::string pictureDir = scratch + "/love_picture";
-    if (paths.count("--love")) {
-        bench::writeLoveProgram(emptyDir, width, height,
-                                "local shown = false\n"
-                                "function love.draw() shown = true end\n"
-                                "function love.update() if shown then love.event.quit() end end\n");
+    if (love) {
+        const std::string emptyMain =
+            "local shown = false\n"
+            "function love.draw() shown = true end\n"
+            "function love.update()\n"
+            "  if shown then io.write('first frame shown\\n') io.flush() love.event.quit() end\n"
+            "end\n";
+        bench::writeLoveProgram(emptyDir, width, height, emptyMain);
+        bench::writeLoveProgram(startDir, width, height, emptyMain, true, /*audio=*/false);
         bench::writeLoveProgram(pictureDir, width, height,
                                 "local img, shown = nil, 0\n"
                                 "function love.load() img = love.graphics.newImage('sprite.png') end\n"
@@ -69,35 +85,42 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
                                 "function love.update() if shown >= 3 then love.event.quit() end end\n");
     }
     std::vector<double> oursMs, rawMs, loveMs, loveMb;
-    for (int round = 0; round < rounds; ++round) {
-        oursMs.push_back(ours().wallMs);
-        rawMs.push_back(raw().wallMs);
-        if (paths.count("--love")) {
-            const bench::ChildRun love = bench::runChild({paths.at("--love"), emptyDir});
-            loveMs.push_back(love.wallMs);
-            loveMb.push_back(love.peakMemoryMb);
-        }
+    std::vector<std::function<void()>> starts = {
+        [&] {
+            oursMs.push_back(bench::runChild({game, "--frames", "1", "--documents", documents}, true).firstFrameMs);
+        },
+        [&] { rawMs.push_back(bench::runChild({paths.at("--raw-start")}, true).firstFrameMs); },
+    };
+    if (love) {
+        starts.push_back([&] { loveMs.push_back(bench::runChild({paths.at("--love"), startDir}, true).firstFrameMs); });
+        starts.push_back([&] { loveMb.push_back(bench::runChild({paths.at("--love"), emptyDir}).peakMemoryMb); });
     }
+    rotate(rounds, starts);
     std::vector<double> tourMb, rawMb, lovePictureMb;
-    for (int round = 0; round < rounds; ++round) {
-        tourMb.push_back(bench::runChild({paths.at("--self"), "--tour"}).peakMemoryMb);
-        rawMb.push_back(raw().peakMemoryMb);
-        if (paths.count("--love"))
+    std::vector<std::function<void()>> peaks = {
+        [&] {
+            tourMb.push_back(bench::runChild({paths.at("--self"), "--tour"}).peakMemoryMb);
+        },
+        [&] { rawMb.push_back(bench::runChild({paths.at("--raw-start")}).peakMemoryMb); },
+    };
+    if (love)
+        peaks.push_back([&] {
             lovePictureMb.push_back(bench::runChild({paths.at("--love"), pictureDir}).peakMemoryMb);
-    }
-    const double coldStart = bench::median(oursMs), memory = bench::median(tourMb);
-    if (!loveMs.empty()) {
-        out.push_back({"cold_start", coldStart, bench::median(loveMs), "ms", "empty LÖVE program"});
-        out.push_back({"peak_memory_window", memory, bench::median(loveMb), "MB", "empty LÖVE program"});
-        out.push_back({"peak_memory_window_vs_love_picture", memory, bench::median(lovePictureMb), "MB",
+        });
+    rotate(rounds, peaks);
+
+    const bench::Spread coldStart = bench::spreadOf(oursMs), memory = bench::spreadOf(tourMb);
+    if (love) {
+        out.push_back({"cold_start", coldStart, bench::spreadOf(loveMs), "ms", "empty LÖVE program"});
+        out.push_back({"peak_memory_window", memory, bench::spreadOf(loveMb), "MB", "empty LÖVE program"});
+        out.push_back({"peak_memory_window_vs_love_picture", memory, bench::spreadOf(lovePictureMb), "MB",
                        "LÖVE drawing one picture"});
     }
-    bench::spriteMemoryFigure(rounds, paths.at("--self"), scratch, paths.count("--love") ? paths.at("--love") : "",
-                              width, height, out);
-    out.push_back({loveMs.empty() ? "cold_start" : "cold_start_vs_raw_sdl", coldStart, bench::median(rawMs), "ms",
+    bench::spriteMemoryFigure(rounds, paths.at("--self"), scratch, love ? paths.at("--love") : "", width, height, out);
+    out.push_back(
+        {love ? "cold_start_vs_raw_sdl" : "cold_start", coldStart, bench::spreadOf(rawMs), "ms", "raw SDL program"});
+    out.push_back({love ? "peak_memory_window_vs_raw_sdl" : "peak_memory_window", memory, bench::spreadOf(rawMb), "MB",
                    "raw SDL program"});
-    out.push_back({loveMs.empty() ? "peak_memory_window" : "peak_memory_window_vs_raw_sdl", memory,
-                   bench::median(rawMb), "MB", "raw SDL program"});
 }
 
 }  // namespace
@@ -131,7 +154,7 @@ int main(int argc, char** argv) {
     if (window && paths.count("--game") && paths.count("--raw-start")) startFigures(rounds, paths, figures);
     bench::levelFigures(rounds, figures);
     bench::spriteFigures(rounds, paths["--scratch"] + "/pictures", figures);
-    if (paths.count("--scripts")) bench::scriptFigures(paths["--scripts"], figures);
+    if (paths.count("--scripts")) bench::scriptFigures(rounds, paths["--scripts"], figures);
     if (window) bench::windowFigures(rounds, paths["--scratch"], paths.count("--love") ? paths["--love"] : "", figures);
     return bench::report(figures, paths["--out"]) ? 0 : 1;
 }

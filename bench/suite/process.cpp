@@ -12,6 +12,11 @@ extern char** environ;
 
 namespace bench {
 
+namespace {
+// What the game, the raw program and the LÖVE program print once their first frame is shown.
+constexpr const char* FIRST_FRAME_LINE = "first frame shown\n";
+}  // namespace
+
 ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
     ChildRun run;
     std::vector<char*> args;
@@ -39,7 +44,13 @@ ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
     }
     if (captureOutput) {
         char buffer[4096];
-        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
+        for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+            run.output.append(buffer, std::size_t(n));
+            // Other lines may come first (a program's complaint about a missing sound device, say).
+            if (run.firstFrameMs == 0 && run.output.find(FIRST_FRAME_LINE) != std::string::npos)
+                run.firstFrameMs =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
         close(out[0]);
     }
     int status = 0;

@@ -9,6 +9,7 @@ namespace bench {
 struct ChildRun {
     bool ok = false;          // started and exited with 0
     double wallMs = 0;        // from just before it started to its exit
+    double firstFrameMs = 0;  // from just before it started to its "first frame shown" line (when captured)
     double peakMemoryMb = 0;  // its largest resident set
     std::string output;       // its standard output, when asked for
 };

@@ -187,12 +187,16 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
 
     // The info screen stands still: three seconds of the window loop on it,
     // once it has settled (its first frames drawn, the sound device opened).
-    auto app = makeGameApp(true, nullptr, 60 + 180);
-    app->scenes().gotoScene("Scene.Info");
-    for (int pass = 0; pass < 60; ++pass) app->backend().waitMs(app->step());
-    const double cpuBefore = cpuMs();
-    const double wall = timeMs([&] { app->run(); });
-    out.push_back({"still_screen_cpu", 100 * (cpuMs() - cpuBefore) / wall, {}, "% core", ""});
+    std::vector<double> shares;
+    for (int round = 0; round < rounds; ++round) {
+        auto app = makeGameApp(true, nullptr, 60 + 180);
+        app->scenes().gotoScene("Scene.Info");
+        for (int pass = 0; pass < 60; ++pass) app->backend().waitMs(app->step());
+        const double cpuBefore = cpuMs();
+        const double wall = timeMs([&] { app->run(); });
+        shares.push_back(100 * (cpuMs() - cpuBefore) / wall);
+    }
+    out.push_back({"still_screen_cpu", spreadOf(shares), {}, "% core", ""});
 }
 
 int spritesWindow() {

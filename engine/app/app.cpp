@@ -47,8 +47,9 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     backend_ = std::move(parts.backend);
     if (backend_) options_.headless = backend_->isHeadless();
     if (!backend_ && !options_.headless) {
-        backend_ = makeWindowBackend(
-            {config_.title, config_.contentSize, options_.fullscreen, config_.margin, config_.icon}, resources);
+        backend_ = makeWindowBackend({config_.title, config_.contentSize, options_.fullscreen, config_.margin,
+                                      config_.icon, config_.windowClass},
+                                     resources);
         if (!backend_) {
             // Never an invisible run in its place: it would spin unseen for ever.
             log::notice("WINDOW", "no window could be opened (is there a display?); --headless runs without one");
@@ -96,6 +97,7 @@ void App::runFrame(double dtMs) {
     frames_.dispatch(dtMs);
     display_->update(dtMs);
     mixer_->update(clock_.now());
+    system_->update();
 }
 
 void App::advance(double ms) {
@@ -111,10 +113,13 @@ void App::onTouch(TouchPhase phase, int id, Point content) {
 }
 
 void App::onKey(const KeyEvent& event) {
-    // An open alert holds the back key, as a system dialog does: it neither
-    // answers the alert nor reaches the screen beneath, which could leave
-    // the scene or close the game behind the question.
-    if (event.keyName == "back" && alerts_->isOpen()) return;
+    // An open alert takes the back key, as a system dialog does: pressed, it
+    // answers with the alert's cancel button, and neither phase reaches the
+    // screen beneath, which could leave the scene or close the game.
+    if (event.keyName == "back" && alerts_->isOpen()) {
+        if (event.phase == "down") alerts_->answer(Alerts::CANCEL_BUTTON);
+        return;
+    }
     keys_.dispatch(event);
 }
 
@@ -163,7 +168,11 @@ double App::step() {
         owedMs_ -= FRAME_MS;
     }
     backend_->present(*display_, *overlay_);
-    if (options_.frames && ++steps_ >= *options_.frames) requestExit();
+    if (options_.frames) {
+        // A timed start: the line marks the moment the first frame is shown.
+        if (++steps_ == 1) log::print("first frame shown");
+        if (steps_ >= *options_.frames) requestExit();
+    }
     // A muted run leaves the device closed until it is unmuted: nothing is
     // heard, and a quiet room's sound server is not even woken.
     if (openAudioLater_ && !mixer_->isMuted() && !exitRequested()) {

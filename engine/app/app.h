@@ -40,6 +40,8 @@ struct AppConfig {
     /// The game's own names for its documents folder, requests, device
     /// identifier and page hooks.
     ProductNames product;
+    /// The window's class: the id of the game's desktop entry.
+    std::string windowClass;
 };
 
 /// How this run was started (from the command line, or set by a test).

@@ -68,6 +68,9 @@ struct WindowOptions {
     MarginColors margin;
     /// The window's icon, a picture path in the resource folder (none when empty).
     std::string icon;
+    /// The window's class on X11 and its app id on Wayland, the id of the
+    /// game's desktop entry (SDL's default, the program's name, when empty).
+    std::string windowClass;
 };
 
 /// A resizable window with the whole content fitted into it (see Fit); F11

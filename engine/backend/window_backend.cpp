@@ -258,6 +258,13 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> makeWindowBackend(const WindowOptions& options, const std::string& resources) {
+    // SDL reads these from the environment when it makes the window; the
+    // desktop matches the window to its launcher entry (and icon) by them.
+    // A class the user set already is kept.
+    if (!options.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
     auto backend = std::make_unique<WindowBackend>(options, resources);
     if (!backend->isOpen()) return nullptr;
     return backend;

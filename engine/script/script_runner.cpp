@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
 
 #include "engine/app/app.h"
 #include "engine/display/find.h"
 #include "engine/display/text.h"
+#include "engine/system/bounded_file.h"
 
 namespace engine {
 
@@ -17,6 +17,8 @@ namespace {
 constexpr int SCRIPT_TOUCH_ID = 0;
 constexpr double DEFAULT_DRAG_MS = 300;
 constexpr double POSITION_TOLERANCE = 1;
+// A script is a few hundred short lines; much more is the wrong file.
+constexpr FileLimits SCRIPT_LIMITS{.maxBytes = System::MAX_DOCUMENT_BYTES, .maxLineBytes = System::MAX_LINE_BYTES};
 
 // What a script may ask for; beyond these a number is a typo, and a
 // conversion to a frame count or an id would not even be defined.
@@ -89,13 +91,15 @@ ScriptRunner::ScriptRunner(App& app)
       printed_(app.printedSinceStart() ? *app.printedSinceStart() : *ownCapture_) {}
 
 int ScriptRunner::runFile(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log::print("FAIL line 0: cannot read script '" + file + "'");
+    std::string problem;
+    const std::optional<std::string> text = readBoundedFile(file, SCRIPT_LIMITS, problem);
+    if (!text) {
+        log::print("FAIL line 0: cannot read script '" + file + "'" + (problem.empty() ? "" : " (" + problem + ")"));
         log::print("0 passed, 1 failed");
         return 1;
     }
     std::vector<std::string> lines;
+    std::istringstream in(*text);
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return runLines(lines);
 }

@@ -15,10 +15,15 @@ public:
     virtual ~DocumentStore() = default;
     /// The folder the documents are read from and written to.
     virtual std::filesystem::path folder() const = 0;
-    /// Called after every write, rename and removal in the folder: makes
-    /// the change survive a closed page or a crash (a page is never exited,
-    /// so nothing waits for an exit to save).
-    virtual void flush() = 0;
+    /// Called on a file just written, before it is renamed into place:
+    /// makes its bytes last (on the desktop they reach the disk). False
+    /// when they could not be made to.
+    virtual bool syncFile(int fd) = 0;
+    /// Called after every write, rename and removal in `changedFolder` (the
+    /// folder or one inside it): makes the change survive a power cut, a
+    /// closed page or a crash (a page is never exited, so nothing waits for
+    /// an exit to save).
+    virtual void flush(const std::filesystem::path& changedFolder) = 0;
 };
 
 /// The platform's store for `host`: on the desktop $XDG_DATA_HOME/NAME (or

@@ -1,15 +1,28 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/system/document_store.h"
 
 namespace engine {
 
 namespace {
 
-// Files on disk: a renamed file is already where the next run finds it.
+// Files on disk. A renamed file is where the next run finds it, but only
+// once the file's bytes and then the folder's new entry are on the disk; till
+// then a power cut can lose a write the game thinks it made.
 class FolderStore final : public DocumentStore {
 public:
     explicit FolderStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path folder() const override { return folder_; }
-    void flush() override {}
+    bool syncFile(int fd) override { return ::fsync(fd) == 0; }
+    void flush(const std::filesystem::path& changedFolder) override {
+        // Some file systems cannot sync a folder at all; the file itself is
+        // on the disk by now, so that is no reason to call the write failed.
+        const int fd = ::open(changedFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        ::fsync(fd);
+        ::close(fd);
+    }
 
 private:
     std::filesystem::path folder_;

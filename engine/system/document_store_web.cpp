@@ -18,7 +18,9 @@ class IndexedDbStore final : public DocumentStore {
 public:
     explicit IndexedDbStore(std::string flushHook) : flushHook_(std::move(flushHook)) {}
     std::filesystem::path folder() const override { return STORED_FOLDER; }
-    void flush() override {
+    // The folder's flush writes the whole file through.
+    bool syncFile(int) override { return true; }
+    void flush(const std::filesystem::path&) override {
         EM_ASM(
             {
                 var flush = Module[UTF8ToString($0)];

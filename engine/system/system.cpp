@@ -53,13 +53,28 @@ std::string randomHex(int bytes) {
     return hex;
 }
 
-Preferences hostPreferences(const HostEnvironment& host) {
-    if (!host.languageTag.empty()) return preferencesFromLanguageTag(host.languageTag);
+// The locale the host runs in: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+std::string hostLocale(const HostEnvironment& host) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const std::string value = host.variable(name);
-        if (!value.empty()) return preferencesFromPosixLocale(value);
+        std::string value = host.variable(name);
+        if (!value.empty()) return value;
     }
     return {};
+}
+
+Preferences hostPreferences(const HostEnvironment& host) {
+    if (!host.languageTag.empty()) return preferencesFromLanguageTag(host.languageTag);
+    const std::string locale = hostLocale(host);
+    Preferences preferences = preferencesFromPosixLocale(locale);
+    // LANGUAGE ("ja:en", most wanted first) chooses the language of the
+    // words, as gettext does, though only under a real locale ("C" keeps the
+    // plain defaults whatever it says); the locale stays the locale's.
+    const std::string wanted = host.variable("LANGUAGE");
+    const std::string first = wanted.substr(0, wanted.find(':'));
+    const std::string localeName = locale.substr(0, locale.find_first_of(".@"));
+    if (!first.empty() && !localeName.empty() && localeName != "C" && localeName != "POSIX")
+        preferences.uiLanguage = preferencesFromPosixLocale(first).uiLanguage;
+    return preferences;
 }
 
 bool isOpenableUrl(std::string_view url) {

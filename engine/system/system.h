@@ -45,17 +45,26 @@ public:
     std::optional<std::filesystem::path> resourcePath(std::string_view name) const;
     /// The full path of a documents file (which need not exist yet).
     std::optional<std::filesystem::path> documentPath(std::string_view name) const;
-    /// The whole content of a resource file.
-    std::optional<std::string> readResource(std::string_view name) const;
-    /// The most bytes a documents file may have to be read: the player's
+    /// The most bytes a file read whole (a document, a data file among the
+    /// resources) may have, and a document written may have: the game's
     /// files are small, and a huge one is damage, not data.
     static constexpr std::uintmax_t MAX_DOCUMENT_BYTES = 1 << 20;
+    /// The longest line a text file read whole may have.
+    static constexpr std::size_t MAX_LINE_BYTES = 4096;
 
+    /// The whole content of a resource file; nothing (with a line) when it
+    /// is larger than MAX_DOCUMENT_BYTES or not a regular file.
+    std::optional<std::string> readResource(std::string_view name) const;
+    /// As readResource, for a text file of lines: also nothing (with a line)
+    /// when a line is longer than MAX_LINE_BYTES.
+    std::optional<std::string> readTextResource(std::string_view name) const;
     /// The whole content of a documents file; nothing (with a line) when it
-    /// is larger than MAX_DOCUMENT_BYTES.
+    /// is larger than MAX_DOCUMENT_BYTES or not a regular file.
     std::optional<std::string> readDocument(std::string_view name) const;
-    /// Replaces a documents file with `content` in one step (a crash leaves
-    /// the old or the new file, never half of one), making folders as needed.
+    /// Replaces a documents file with `content` in one step (a crash or a
+    /// power cut leaves the old or the new file, never half of one), making
+    /// folders as needed. Content larger than MAX_DOCUMENT_BYTES is refused
+    /// with a line, the old file kept, as is any failure.
     bool writeDocument(std::string_view name, std::string_view content);
     /// Whether the documents file exists; prints nothing when it does not.
     bool documentExists(std::string_view name) const;
@@ -79,6 +88,9 @@ public:
     /// once it lets the link through. Empty: links open at once.
     using LinkGate = std::function<void(const std::string& url, std::function<void()> open)>;
     void setLinkGate(LinkGate gate) { linkGate_ = std::move(gate); }
+
+    /// Called every frame by the loop: collects the link openers that have ended.
+    void update() { launcher_->update(); }
 
     /// Asks the frame loop to end the run; it reads exitRequested(). Where
     /// the host cannot exit (a page) it does nothing, and the game plays on.

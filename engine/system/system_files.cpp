@@ -1,9 +1,7 @@
 // The System's file helpers: names checked to stay inside their folder.
-#include <fstream>
-#include <iterator>
-#include <limits>
-
 #include "engine/core/log.h"
+#include "engine/system/bounded_file.h"
+#include "engine/system/file_replace.h"
 #include "engine/system/system.h"
 
 namespace engine {
@@ -23,34 +21,14 @@ std::optional<std::filesystem::path> inside(const std::filesystem::path& folder,
     return folder / relative;
 }
 
-constexpr std::uintmax_t NO_LIMIT = std::numeric_limits<std::uintmax_t>::max();
-
-// The file's content, read only up to `limit` bytes (one more tells a file
-// that grew meanwhile), so a huge file never costs more than the limit.
-std::optional<std::string> readWhole(const std::optional<std::filesystem::path>& file, std::uintmax_t limit) {
+// The file's content within `limits`, or nothing with a line saying why.
+std::optional<std::string> readWhole(const std::optional<std::filesystem::path>& file, const FileLimits& limits) {
     if (!file) return std::nullopt;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(*file, error)) {
-        const std::uintmax_t size = std::filesystem::file_size(*file, error);
-        if (!error && size > limit) {
-            log::notice("SYSTEM",
-                        "cannot read " + file->string() + " (larger than " + std::to_string(limit) + " bytes)");
-            return std::nullopt;
-        }
-        std::ifstream in(*file, std::ios::binary);
-        std::string content;
-        if (limit == NO_LIMIT) {
-            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        } else {
-            content.resize(std::size_t(limit) + 1);
-            in.read(content.data(), std::streamsize(content.size()));
-            content.resize(std::size_t(in.gcount()));
-            if (content.size() > limit) in.setstate(std::ios::badbit);
-        }
-        if (in.is_open() && !in.bad()) return content;
-    }
-    log::notice("SYSTEM", "cannot read " + file->string());
-    return std::nullopt;
+    std::string problem;
+    std::optional<std::string> content = readBoundedFile(*file, limits, problem);
+    if (!content)
+        log::notice("SYSTEM", "cannot read " + file->string() + (problem.empty() ? "" : " (" + problem + ")"));
+    return content;
 }
 
 }  // namespace
@@ -64,35 +42,32 @@ std::optional<std::filesystem::path> System::documentPath(std::string_view name)
 }
 
 std::optional<std::string> System::readResource(std::string_view name) const {
-    return readWhole(inside(resources_, name), NO_LIMIT);
+    return readWhole(inside(resources_, name), {.maxBytes = MAX_DOCUMENT_BYTES});
+}
+
+std::optional<std::string> System::readTextResource(std::string_view name) const {
+    return readWhole(inside(resources_, name), {.maxBytes = MAX_DOCUMENT_BYTES, .maxLineBytes = MAX_LINE_BYTES});
 }
 
 std::optional<std::string> System::readDocument(std::string_view name) const {
-    return readWhole(inside(documents_, name), MAX_DOCUMENT_BYTES);
+    return readWhole(inside(documents_, name), {.maxBytes = MAX_DOCUMENT_BYTES});
 }
 
 bool System::writeDocument(std::string_view name, std::string_view content) {
     const std::optional<std::filesystem::path> file = inside(documents_, name);
     if (!file) return false;
-    // Written beside the file and renamed over it, so it is never left half written.
-    std::filesystem::path partial = *file;
-    partial += ".partial";
+    // What the next run would refuse to read is not written: the old file stays.
+    if (content.size() > MAX_DOCUMENT_BYTES) {
+        log::notice("SYSTEM", "cannot write " + file->string() + " (" + std::to_string(content.size()) +
+                                  " bytes, more than the " + std::to_string(MAX_DOCUMENT_BYTES) + " a file may hold)");
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(file->parent_path(), error);
-    bool written = false;
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        written = !out.fail();
-    }
-    if (written) std::filesystem::rename(partial, *file, error);
-    if (!written || error) {
-        std::filesystem::remove(partial, error);
+    if (!replaceFile(*file, content, *store_)) {
         log::notice("SYSTEM", "cannot write " + file->string());
         return false;
     }
-    store_->flush();
     return true;
 }
 
@@ -110,7 +85,7 @@ bool System::removeDocument(std::string_view name) {
         log::notice("SYSTEM", "cannot remove " + file->string());
         return false;
     }
-    store_->flush();
+    store_->flush(file->parent_path());
     return true;
 }
 
@@ -124,7 +99,7 @@ bool System::renameDocument(std::string_view from, std::string_view to) {
         log::notice("SYSTEM", "cannot rename " + source->string() + " to " + target->string());
         return false;
     }
-    store_->flush();
+    store_->flush(target->parent_path());
     return true;
 }
 

@@ -12,6 +12,9 @@ public:
     virtual ~UrlLauncher() = default;
     /// Starts opening `url` without waiting for it; false when that could not start.
     virtual bool open(const std::string& url) = 0;
+    /// Called every frame: a launcher that starts programs collects those
+    /// that have ended, so none lingers until the next link.
+    virtual void update() {}
 };
 
 /// Opens nothing and writes down every link, for tests and headless runs.

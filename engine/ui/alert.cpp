@@ -1,13 +1,17 @@
 #include "engine/ui/alert.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/display/text.h"
+#include "engine/ui/alert_text.h"
 
 namespace engine {
 
 namespace {
 constexpr double BOX_MARGIN = 80;
+constexpr double BOX_MARGIN_VERTICAL = 60;
 constexpr double BUTTON_HEIGHT = 96;
 constexpr double PADDING = 36;
 const Color DIM{0, 0, 0, 0.45f};
@@ -15,6 +19,38 @@ const Color BOX{0.98f, 0.98f, 0.98f, 1};
 const Color INK{0.1f, 0.1f, 0.12f, 1};
 const Color BUTTON_INK{0.0f, 0.42f, 0.9f, 1};
 const Color RULE{0.8f, 0.8f, 0.82f, 1};
+constexpr double TITLE_FONT_SIZE = 40;
+constexpr double BODY_FONT_SIZE = 32;
+constexpr double SMALLEST_BODY_FONT_SIZE = 18;
+// A message from outside can be any length: beyond this it is cut, so it is
+// wrapped once, quickly, into a picture that fits the screen.
+constexpr std::size_t MAX_MESSAGE_CHARS = 2000;
+constexpr std::size_t MAX_MESSAGE_LINES = 30;
+constexpr std::size_t MAX_TITLE_CHARS = 100;
+constexpr std::size_t MAX_TITLE_LINES = 2;
+
+// How tall `text` comes out wrapped at `width` in a font of `size`, roughly:
+// Latin letters take about half the size, CJK characters the whole of it.
+double estimatedHeight(const std::string& text, double size, double width) {
+    double lines = 0, lineWidth = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char byte = i < text.size() ? static_cast<unsigned char>(text[i]) : '\n';
+        if (byte == '\n') {
+            lines += std::max(1.0, std::ceil(lineWidth / width));
+            lineWidth = 0;
+        } else if ((byte & 0xC0) != 0x80) {
+            lineWidth += size * (byte >= 0xE3 ? 1.0 : 0.55);
+        }
+    }
+    return lines * size * 1.2;
+}
+
+// The largest body size down to the smallest whose text should fit `height`.
+double fittingFontSize(const std::string& text, double width, double height) {
+    double size = BODY_FONT_SIZE;
+    while (size > SMALLEST_BODY_FONT_SIZE && estimatedHeight(text, size, width) > height) size -= 2;
+    return size;
+}
 }  // namespace
 
 Alerts::Alerts(Display& display, Group& overlay, Controls& controls, TouchRouter& router)
@@ -29,7 +65,8 @@ void Alerts::show(const std::string& title, const std::string& message, std::vec
         buttons.resize(3);
     }
     if (buttons.empty()) buttons.push_back("OK");
-    AlertRecord record{title, message, std::move(buttons)};
+    AlertRecord record{shortenedAlertText(title, MAX_TITLE_CHARS, MAX_TITLE_LINES),
+                       shortenedAlertText(message, MAX_MESSAGE_CHARS, MAX_MESSAGE_LINES), std::move(buttons)};
     history_.push_back(record);
     queue_.push_back({std::move(record), std::move(onAnswer)});
     if (queue_.size() == 1) build();
@@ -60,13 +97,22 @@ void Alerts::build() {
     dim->fill = DIM;
     dim->value = "alert_dim";
 
-    TextStyle titleStyle{"Helvetica", 40, boxWidth - 2 * PADDING, TextAlign::Center};
-    TextStyle bodyStyle{"Helvetica", 32, boxWidth - 2 * PADDING, TextAlign::Center};
+    const double textWidth = boxWidth - 2 * PADDING;
+    TextStyle titleStyle{"Helvetica", TITLE_FONT_SIZE, textWidth, TextAlign::Center};
     auto title = display_.newText(layer_.get(), r.title, titleStyle);
-    auto body = display_.newText(layer_.get(), r.message, bodyStyle);
     const bool stacked = r.buttons.size() == 3;  // three side by side would not fit their words
     const double buttonsHeight = stacked ? 3 * BUTTON_HEIGHT : BUTTON_HEIGHT;
-    const double boxHeight = PADDING + title->height() + PADDING / 2 + body->height() + PADDING + buttonsHeight;
+    // The message gets what the title and the buttons leave of the screen:
+    // a smaller font when it is long, and shrunk whole when even that is too
+    // tall, so the buttons always stay on screen.
+    const double bodyRoom =
+        content.height - 2 * BOX_MARGIN_VERTICAL - (PADDING + title->height() + PADDING / 2 + PADDING + buttonsHeight);
+    TextStyle bodyStyle{"Helvetica", fittingFontSize(r.message, textWidth, bodyRoom), textWidth, TextAlign::Center};
+    auto body = display_.newText(layer_.get(), r.message, bodyStyle);
+    const double bodyScale = body->height() > bodyRoom ? bodyRoom / body->height() : 1;
+    body->xScale = body->yScale = bodyScale;
+    const double bodyHeight = body->height() * bodyScale;
+    const double boxHeight = PADDING + title->height() + PADDING / 2 + bodyHeight + PADDING + buttonsHeight;
 
     auto box = display_.newRect(layer_.get(), boxWidth, boxHeight, 28);
     box->x = content.width / 2;
@@ -84,7 +130,7 @@ void Alerts::build() {
     title->toFront();
     body->color = INK;
     body->x = box->x;
-    body->y = title->y + title->height() / 2 + PADDING / 2 + body->height() / 2;
+    body->y = title->y + title->height() / 2 + PADDING / 2 + bodyHeight / 2;
     body->value = "alert_message";
     body->toFront();
 

@@ -1,4 +1,4 @@
-# Sourced by scripts/play and scripts/package: builds targets with the build's
+# Sourced by scripts/play, scripts/test and scripts/package: builds targets with the build's
 # progress on one line ("play: building 42%"), the whole log kept in
 # BUILD/build.log and shown when the build fails, and any warning shown.
 # Usage: build_with_progress NAME BUILD_DIR TARGET...

@@ -68,17 +68,26 @@ foreach(option ${listed})
 endforeach()
 # --mute opens no sound device at all. SDL's "disk" sound driver writes what
 # would be heard to a file, made when the device opens; an unseen window
-# (SDL's offscreen video, asked for by name) plays for a few seconds.
+# (SDL's offscreen video, asked for by name) shows three frames and ends by
+# itself: the sound opens after the first, however slow the machine is.
 foreach(mute OFF ON)
   set(heard "${DOCUMENTS}/heard-${mute}.raw")
-  set(args --documents "${DOCUMENTS}/mute-${mute}")
+  set(args --documents "${DOCUMENTS}/mute-${mute}" --frames 3)
   if(mute)
     list(APPEND args --mute)
   endif()
+  # Under the sanitizers the GL drivers stay loaded to the end (tests/CMakeLists.txt says why).
+  set(preload "")
+  if(NOT "$ENV{FRUITBEARS_WINDOW_PRELOAD}" STREQUAL "")
+    set(preload "LD_PRELOAD=$ENV{FRUITBEARS_WINDOW_PRELOAD}" "ASAN_OPTIONS=verify_asan_link_order=0")
+  endif()
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=${heard}
-            "${GAME}" ${args}
-    OUTPUT_QUIET ERROR_QUIET TIMEOUT 2)
+            ${preload} "${GAME}" ${args}
+    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET TIMEOUT 300)
+  if(NOT result EQUAL 0)
+    message(SEND_ERROR "the unseen window run (--mute ${mute}) ended with '${result}'")
+  endif()
   if(mute AND EXISTS "${heard}")
     message(SEND_ERROR "--mute opened a sound device")
   elseif(NOT mute AND NOT EXISTS "${heard}")

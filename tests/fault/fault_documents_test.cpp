@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "fault_run.h"
@@ -96,6 +97,19 @@ TEST_F(DocumentsFaultTest, DanglingLinksInPlaceOfTheFilesBecomeWholeFiles) {
     expectFilesWhole(documents);
     EXPECT_EQ(launchGame(documents.string()).failedChecks, 0);
     EXPECT_EQ(decodedFile(documents / "setting.jsn")["launchTimes"], 2);
+}
+
+TEST_F(DocumentsFaultTest, ALinkOrAPipeAtAPartialNameNeitherCarriesTheWriteOutNorHoldsTheStart) {
+    firstLaunch();
+    const fs::path outside = folder.path() / "outside.txt";
+    std::ofstream(outside) << "not the game's";
+    fs::create_symlink(outside, documents / "setting.jsn.partial");
+    ASSERT_EQ(::mkfifo((documents / "config.txt.partial").c_str(), 0600), 0);
+    const Launch launch = launchGame(documents.string());
+    EXPECT_EQ(launch.failedChecks, 0);
+    expectFilesWhole(documents);
+    EXPECT_EQ(decodedFile(documents / "setting.jsn")["launchTimes"], 2);
+    EXPECT_EQ(contentOf(outside), "not the game's");
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST(KilledWhileWritingTest, TheFilesAreAlwaysWholeAndTheCountNeverGoesBack) {
         if (settingsSeen || !settings.is_null()) {
             settingsSeen = true;
             ASSERT_TRUE(settings.is_object()) << "run " << run << ": " << settings.dump();
-            const std::int64_t count = settings.value("launchTimes", std::int64_t(-1));
+            // A first run killed between its first defaults and the count
+            // leaves no count yet, which the game reads as 0, as here.
+            const std::int64_t count = settings.value("launchTimes", std::int64_t(0));
             EXPECT_GE(count, lastCount) << "run " << run;
             lastCount = count;
         }

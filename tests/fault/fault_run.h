@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -63,8 +65,11 @@ struct Launch {
 /// Launches the game on `documents`, walks WALK and ends the run (the exit
 /// save included). With `waitForNetwork` each frame waits for the answers
 /// in flight, as a script run does; without, a service that never answers
-/// is simply never heard from.
-inline Launch launchGame(const std::string& documents, bool waitForNetwork = true) {
+/// is simply never heard from. `runUntil`, when given, keeps the frames
+/// going after the walk until it holds (or for at most 30 s of real time),
+/// so a check on what reached a service does not depend on the machine's load.
+inline Launch launchGame(const std::string& documents, bool waitForNetwork = true,
+                         const std::function<bool()>& runUntil = {}) {
     Launch launch;
     engine::log::Capture capture;
     {
@@ -80,6 +85,8 @@ inline Launch launchGame(const std::string& documents, bool waitForNetwork = tru
         app.scenes().gotoScene(FIRST_SCENE);
         engine::ScriptRunner runner(app);
         runner.runLines(WALK);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (runUntil && !runUntil() && std::chrono::steady_clock::now() < deadline) app.runFrame();
         launch.failedChecks = runner.failed();
         app.finish();
     }

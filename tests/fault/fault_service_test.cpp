@@ -86,7 +86,8 @@ TEST(FaultRunTest, AServiceThatIsDownNeverAnswersOrIsSlowLeavesTheGamePlaying) {
         // requests hang; the run ends with them still unanswered.
         LocalHttpServer silent([](const std::string&) -> std::optional<Reply> { return std::nullopt; });
         ServiceAt at(silent.url("").substr(std::string("http://").size()));
-        const Launch launch = launchGame(folder.path().string(), /*waitForNetwork=*/false);
+        const Launch launch =
+            launchGame(folder.path().string(), /*waitForNetwork=*/false, [&] { return silent.requestsSeen() >= 1; });
         EXPECT_EQ(launch.failedChecks, 0);
         EXPECT_FALSE(launch.saw(FAILED + "Network Error, Cannot reach server."));
         EXPECT_GE(silent.requestsSeen(), 1);

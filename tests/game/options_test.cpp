@@ -30,6 +30,14 @@ TEST(CommandLineTest, MistakesPrintOneLineAndExitWithoutStarting) {
         {{"--frames", "0"}, "fruitbears: --frames needs a whole number from 1 to 9999999, not '0'\n"},
         {{"--frames", "99999999"}, "fruitbears: --frames needs a whole number from 1 to 9999999, not '99999999'\n"},
         {{"--documents", std::string(5000, 'd')}, "fruitbears: --documents has a value far too long\n"},
+        {{"--resources", "/no/such/folder"}, "fruitbears: --resources names no folder: '/no/such/folder'\n"},
+        {{"--resources", "/dev/null"}, "fruitbears: --resources names no folder: '/dev/null'\n"},
+        {{"--lang", "../../etc"},
+         "fruitbears: --lang needs a language tag such as zh-Hant, ja or en, not '../../etc'\n"},
+        {{"--lang", "e"}, "fruitbears: --lang needs a language tag such as zh-Hant, ja or en, not 'e'\n"},
+        {{"--lang", "12"}, "fruitbears: --lang needs a language tag such as zh-Hant, ja or en, not '12'\n"},
+        {{"--lang", "zh--Hant"}, "fruitbears: --lang needs a language tag such as zh-Hant, ja or en, not 'zh--Hant'\n"},
+        {{"--lang", "ja "}, "fruitbears: --lang needs a language tag such as zh-Hant, ja or en, not 'ja '\n"},
     };
     for (const auto& c : cases) {
         const CommandLine line = parseCommandLine(c.args);
@@ -75,6 +83,11 @@ TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
     EXPECT_TRUE(plain.options.settings.grownUpGate);  // on unless switched off
     EXPECT_FALSE(plain.options.run.kiosk || plain.options.settings.muted || plain.options.run.seed);
     EXPECT_EQ(parseCommandLine({"--locale", "zh_HK", "--lang", "en"}).options.run.system.localeIdentifier, "zh_HK");
+    // Any language tag is taken (one without pictures of its own shows the English ones).
+    for (const std::string tag : {"xx", "pt_BR", "zh-Hant-TW", "de-CH-1996"})
+        EXPECT_EQ(parseCommandLine({"--lang", tag}).options.run.system.uiLanguage, tag);
+    EXPECT_EQ(parseCommandLine({"--resources", FRUITBEARS_ASSETS_DIR}).options.run.system.resourceFolder,
+              FRUITBEARS_ASSETS_DIR);
 }
 
 }  // namespace

@@ -41,6 +41,16 @@ struct WindowBackendTest : ::testing::Test {
     void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
 };
 
+TEST_F(WindowBackendTest, TheWindowTakesItsClassFromTheOptions) {
+    WindowOptions options{"test", {960, 1280}};
+    options.windowClass = "org.example.Test";
+    ASSERT_TRUE(makeWindowBackend(options, FRUITBEARS_TEST_DATA));
+    for (const char* hint : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        EXPECT_STREQ(SDL_getenv(hint), "org.example.Test") << hint;
+        unsetenv(hint);
+    }
+}
+
 TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
     auto backend = makeWindowBackend({"test", {960, 1280}}, FRUITBEARS_TEST_DATA);
     ASSERT_TRUE(backend);

@@ -182,25 +182,6 @@ TEST_F(TouchTest, AnOpenAlertTakesEveryTouchAndAnswersByIndex) {
     EXPECT_EQ(heard, (std::vector<std::string>{"below:began"}));
 }
 
-TEST_F(TouchTest, AnOpenAlertHoldsTheBackKeyWithoutAnsweringIt) {
-    std::vector<std::string> keys;
-    KeyListener listener(app->keys(), [&](const KeyEvent& e) {
-        keys.push_back(e.keyName + ":" + e.phase);
-        return true;
-    });
-    std::vector<int> answers;
-    app->alerts().show("Rate us", "Do you like it?", {"Yes", "Later"}, [&](int i) { answers.push_back(i); });
-    app->key({"back", "down"});
-    app->key({"back", "up"});
-    app->key({"m", "down"});
-    EXPECT_TRUE(app->alerts().isOpen());
-    EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(keys, (std::vector<std::string>{"m:down"})) << "only the back key is held";
-    ASSERT_TRUE(app->alerts().answer(2));
-    app->key({"back", "down"});
-    EXPECT_EQ(keys, (std::vector<std::string>{"m:down", "back:down"}));
-}
-
 }  // namespace
 }  // namespace engine
 

@@ -245,6 +245,31 @@ TEST_F(ScriptRunnerTest, AScriptThatChecksNothingFails) {
     EXPECT_EQ(out.back(), "0 passed, 1 failed");
 }
 
+// A script is read within the same bounds as the game's own files: the
+// wrong file named (a device, something huge) fails at once.
+TEST_F(ScriptRunnerTest, AScriptFileBeyondItsBoundsFailsWithoutRunning) {
+    const auto folder = std::filesystem::path(FRUITBEARS_TEST_OUTPUT);
+    const auto huge = folder / "huge.script";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, System::MAX_DOCUMENT_BYTES + 1);
+    const auto longLine = folder / "long_line.script";
+    std::ofstream(longLine) << "goto First\nprint " << std::string(System::MAX_LINE_BYTES, 'x') << "\n";
+    const struct {
+        std::string file, why;
+    } cases[] = {
+        {"/dev/zero", ""},
+        {(folder / "no-such.script").string(), ""},
+        {huge.string(), " (larger than 1048576 bytes)"},
+        {longLine.string(), " (line 2 is longer than 4096 bytes)"},
+    };
+    for (const auto& c : cases) {
+        log::Capture capture;
+        EXPECT_EQ(ScriptRunner(*app).runFile(c.file), 1) << c.file;
+        EXPECT_EQ(capture.lines(), (std::vector<std::string>{"FAIL line 0: cannot read script '" + c.file + "'" + c.why,
+                                                             "0 passed, 1 failed"}));
+    }
+}
+
 TEST(ScriptRunStartTest, TheLinesPrintedBeforeTheScriptStartsCanBeChecked) {
     RunOptions options;
     options.headless = true;

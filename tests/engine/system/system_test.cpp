@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "engine/system/xdg_open_launcher.h"
 #include "temp_folder.h"
+#include "test_app.h"
 
 namespace engine {
 namespace {
@@ -35,6 +41,25 @@ protected:
     HostEnvironment host;
     RecordingLauncher* opened = nullptr;
 };
+
+// LANGUAGE picks the words' language ahead of the locale, as gettext has it.
+TEST_F(SystemTest, LanguageListsTheWantedLanguagesFirstUnderARealLocale) {
+    const struct {
+        std::string lang, language, uiLanguage, locale;
+    } cases[] = {
+        {"en_US.UTF-8", "ja:en", "ja", "en_US"},
+        {"en_US.UTF-8", "zh_TW:zh_CN", "zh-Hant", "en_US"},
+        {"de_DE.UTF-8", "", "de", "de_DE"},
+        {"C.UTF-8", "ja:en", "en", "en_US"},  // the C locale ignores it
+        {"", "ja", "en", "en_US"},
+    };
+    for (const auto& c : cases) {
+        host.variables = {{"LANG", c.lang}, {"LANGUAGE", c.language}};
+        const System system = make();
+        EXPECT_EQ(system.preferences().uiLanguage, c.uiLanguage) << c.lang << " " << c.language;
+        EXPECT_EQ(system.preferences().localeIdentifier, c.locale) << c.lang << " " << c.language;
+    }
+}
 
 TEST_F(SystemTest, DefaultsComeFromTheHostAndOptionsOverrideThem) {
     host.variables["LANG"] = "ja_JP.UTF-8";
@@ -195,39 +220,128 @@ TEST_F(SystemTest, AHostThatNamesItselfIsTakenAtItsWordAndAPageNeverExits) {
     EXPECT_TRUE(desktop.exitRequested());
 }
 
-// Counts the flushes a store is asked for.
-class CountingStore final : public DocumentStore {
+// Records what a store is asked to make last, and what stood on the disk
+// at that moment.
+class RecordingStore final : public DocumentStore {
 public:
-    explicit CountingStore(std::filesystem::path folder, int& flushes)
-        : folder_(std::move(folder)), flushes_(flushes) {}
+    RecordingStore(std::filesystem::path folder, std::vector<std::string>& asked)
+        : folder_(std::move(folder)), asked_(asked) {}
     std::filesystem::path folder() const override { return folder_; }
-    void flush() override { ++flushes_; }
+    bool syncFile(int) override {
+        std::error_code e;
+        asked_.push_back(std::string("sync, before the rename: ") +
+                         (std::filesystem::exists(folder_ / "setting.jsn.partial", e) ? "yes" : "no"));
+        return true;
+    }
+    void flush(const std::filesystem::path& changed) override {
+        asked_.push_back("flush " + std::filesystem::relative(changed, folder_).string());
+    }
 
 private:
     std::filesystem::path folder_;
-    int& flushes_;
+    std::vector<std::string>& asked_;
 };
 
-TEST_F(SystemTest, EveryChangeToTheDocumentsIsFlushedAtOnce) {
-    int flushes = 0;
+TEST_F(SystemTest, EveryChangeToTheDocumentsIsMadeToLastAtOnce) {
+    std::vector<std::string> asked;
     System system({.deviceId = "x"}, "assets", std::make_unique<RecordingLauncher>(), host,
-                  std::make_unique<CountingStore>(folder.path() / "store", flushes));
+                  std::make_unique<RecordingStore>(folder.path() / "store", asked));
     EXPECT_EQ(system.documentsFolder(), folder.path() / "store");
     log::Capture printed;
     EXPECT_TRUE(system.writeDocument("setting.jsn", "{}"));
-    EXPECT_EQ(flushes, 1);
+    EXPECT_THAT(asked, ElementsAre("sync, before the rename: yes", "flush ."));
+    asked.clear();
     EXPECT_TRUE(system.renameDocument("setting.jsn", "setting.broken"));
-    EXPECT_EQ(flushes, 2);
     EXPECT_EQ(system.readDocument("setting.broken"), "{}");
+    EXPECT_TRUE(system.writeDocument("saves/setting.jsn", "{}"));
     EXPECT_TRUE(system.removeDocument("setting.broken"));
-    EXPECT_EQ(flushes, 3);
+    EXPECT_THAT(asked, ElementsAre("flush .", "sync, before the rename: no", "flush saves", "flush ."));
 
     // What did not change needs no flush.
+    asked.clear();
     EXPECT_FALSE(system.renameDocument("setting.jsn", "other"));
     EXPECT_FALSE(system.renameDocument("setting.jsn", "../outside"));
     EXPECT_FALSE(system.removeDocument("setting.jsn"));
-    EXPECT_EQ(flushes, 3);
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(printed.lines().size(), 3u);
+}
+
+// What another program (or a prank) leaves at the name the game writes
+// through: it is cleared away, never followed out of the folder nor waited on.
+TEST_F(SystemTest, WhatStandsAtThePartialNameIsNeverFollowedOrWaitedOn) {
+    System system = make();
+    const std::filesystem::path docs = folder.path() / "docs";
+    const std::filesystem::path outside = folder.write("outside.txt", "not the game's");
+    ASSERT_TRUE(system.writeDocument("setting.jsn", "{\"q\":1}"));
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+    } cases[] = {
+        {"a link out of the folder", [&](const auto& at) { std::filesystem::create_symlink(outside, at); }},
+        {"a link to nowhere", [&](const auto& at) { std::filesystem::create_symlink(folder.path() / "nowhere", at); }},
+        {"a pipe", [](const auto& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"a half-written file", [](const auto& at) { std::ofstream(at) << "{\"q\":"; }},
+    };
+    int q = 1;
+    for (const auto& c : cases) {
+        c.plant(docs / "setting.jsn.partial");
+        const std::string content = "{\"q\":" + std::to_string(++q) + "}";
+        log::Capture printed;
+        EXPECT_TRUE(system.writeDocument("setting.jsn", content)) << c.what;
+        EXPECT_EQ(system.readDocument("setting.jsn"), content) << c.what;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(docs / "setting.jsn"))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(docs / "setting.jsn.partial"))) << c.what;
+        EXPECT_TRUE(printed.lines().empty()) << c.what;
+    }
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the game's");
+
+    // A folder there cannot be cleared: the write fails and the file stays.
+    std::filesystem::create_directories(docs / "setting.jsn.partial" / "inside");
+    log::Capture printed;
+    EXPECT_FALSE(system.writeDocument("setting.jsn", "{}"));
+    EXPECT_EQ(system.readDocument("setting.jsn"), "{\"q\":5}");
+    EXPECT_THAT(printed.take(), ElementsAre("SYSTEM: cannot write " + (docs / "setting.jsn").string()));
+}
+
+// One size for writing and reading: the game never writes what it would
+// refuse to read, and nothing it reads whole costs more than that size.
+TEST_F(SystemTest, FilesAreWrittenAndReadWithinOneBound) {
+    System system = make();
+    const std::string docs = (folder.path() / "docs").string();
+    const std::string largest(System::MAX_DOCUMENT_BYTES, 'x');
+    ASSERT_TRUE(system.writeDocument("setting.jsn", largest));
+    EXPECT_EQ(system.readDocument("setting.jsn"), largest);
+    log::Capture printed;
+    EXPECT_FALSE(system.writeDocument("setting.jsn", largest + "y"));
+    EXPECT_EQ(system.readDocument("setting.jsn"), largest) << "the old file is kept";
+    EXPECT_THAT(printed.take(), ElementsAre("SYSTEM: cannot write " + docs +
+                                            "/setting.jsn (1048577 bytes, more than the 1048576 a "
+                                            "file may hold)"));
+
+    const std::filesystem::path assets = folder.path() / "assets";
+    std::filesystem::create_directories(assets / "data");
+    std::filesystem::resize_file(folder.write("data_huge", ""), 1ull << 31);  // sparse: costs no disk
+    std::filesystem::create_symlink(folder.path() / "data_huge", assets / "data/huge.txt");
+    std::filesystem::create_symlink("/dev/zero", assets / "data/zero.txt");
+    folder.write("assets/data/long.txt", "ok\n" + std::string(System::MAX_LINE_BYTES + 1, 'x') + "\n");
+    folder.write("assets/data/lines.txt", "ok\r\n" + std::string(System::MAX_LINE_BYTES, 'x') + "\r\n");
+    ASSERT_EQ(::mkfifo((assets / "data/pipe.txt").c_str(), 0600), 0);
+    const std::string data = (assets / "data").string();
+    EXPECT_FALSE(system.readResource("data/huge.txt"));
+    EXPECT_FALSE(system.readTextResource("data/zero.txt"));
+    EXPECT_FALSE(system.readDocument("../assets/data/pipe.txt"));
+    EXPECT_FALSE(system.readResource("data/pipe.txt"));
+    EXPECT_FALSE(system.readTextResource("data/long.txt"));
+    EXPECT_TRUE(system.readResource("data/long.txt")) << "only text is read by its lines";
+    EXPECT_TRUE(system.readTextResource("data/lines.txt"));
+    EXPECT_THAT(printed.take(),
+                ElementsAre("SYSTEM: cannot read " + data + "/huge.txt (larger than 1048576 bytes)",
+                            "SYSTEM: cannot read " + data + "/zero.txt",
+                            "SYSTEM: refusing file name \"../assets/data/pipe.txt\" (it must stay "
+                            "inside its folder)",
+                            "SYSTEM: cannot read " + data + "/pipe.txt",
+                            "SYSTEM: cannot read " + data + "/long.txt (line 2 is longer than 4096 bytes)"));
 }
 
 TEST_F(SystemTest, WriteFailureIsReported) {
@@ -296,6 +410,15 @@ TEST(XdgOpenLauncher, StartsTheProgramAndLeavesNoZombies) {
     while (launcher.reapFinished() > 0 && std::chrono::steady_clock::now() < deadline) {
     }
     EXPECT_EQ(launcher.reapFinished(), 0u);
+
+    // A finished opener is collected by the next frame, without waiting for another link.
+    auto app = testing::makeTestApp(1, {.launcher = std::make_unique<XdgOpenLauncher>("true")});
+    ASSERT_TRUE(app->system().openUrl("https://example.com/"));
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_ALL, 0, &ended, WEXITED | WNOWAIT), 0);  // ended, not yet collected
+    app->runFrame();
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child is left, not even a zombie";
+    EXPECT_EQ(errno, ECHILD);
 
     XdgOpenLauncher missing("fruitbears-no-such-program");
     log::Capture printed;

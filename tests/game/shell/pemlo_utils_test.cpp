@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "game_fixture.h"
 
@@ -71,7 +73,8 @@ TEST(ConfigTest, SeedsRewritesAndSurvivesABrokenFile) {
          {std::string(), std::string("{not json"), std::string("[1,2]"), tooDeep, tooLarge}) {
         SCOPED_TRACE(broken.substr(0, 40));
         system.removeDocument("config.txt.bad");
-        system.writeDocument("config.txt", broken);
+        // Planted as damage from outside: the game itself never writes a file this large.
+        std::ofstream(*system.documentPath("config.txt"), std::ios::binary) << broken;
         engine::log::Capture capture;
         EXPECT_EQ(pemlo_utils::getConfig(*run.app), nlohmann::json({{"is_rating_popout", true}}));
         EXPECT_FALSE(capture.lines().empty());

@@ -175,12 +175,14 @@ TEST(RatingPromptTest, RateNowOpensTheServiceRatingLinkAndNeverAsksAgain) {
                                 "expect alert none"});
 }
 
-TEST(RatingPromptTest, TheBackKeyWaitsForTheAnswerInsteadOfClosingTheGame) {
+TEST(RatingPromptTest, TheBackKeyAnswersNotNowInsteadOfClosingTheGame) {
     auto run = androidRun(engine::testing::freshDocumentsFolder(), 3);
-    EXPECT_SCRIPT_PASSES(
-        *run, {"expect alert PEMLO Company", "key back", "expect alert PEMLO Company", "expect scene Scene.Welcome"});
+    EXPECT_SCRIPT_PASSES(*run,
+                         {"expect alert PEMLO Company", "key back", "expect alert none", "expect scene Scene.Welcome"});
     EXPECT_FALSE(run->app->exitRequested());
-    EXPECT_SCRIPT_PASSES(*run, {"alert 1", "expect alert none", "key back"});
+    EXPECT_EQ(run->app->system().readDocument("config.txt").value_or(""), R"({"is_rating_popout":true})")
+        << "not now: the prompt comes again";
+    run->app->key({"back", "down"});
     EXPECT_TRUE(run->app->exitRequested()) << "with the prompt answered, back closes the game from the title";
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -78,6 +79,27 @@ TEST_F(SettingFileTest, ABrokenFileIsKeptAsideBeforeTheDefaults) {
             "WARNING: Calling 'loadFileData()' on [class SettingFile (SettingFile)] failed. "
             "The file is not a JSON object of at most 1048576 bytes and 32 levels; kept as setting.jsn.bad."));
     }
+}
+
+// A file the game may read but would have to grow past the bound to save:
+// the save is refused and the file kept as it was, so the next launch still
+// reads it instead of setting it aside and starting the count again.
+TEST_F(SettingFileTest, AFileThatWouldGrowPastTheBoundIsKeptAsItWas) {
+    // Three bytes short of the bound: no default fits in beside the padding.
+    const std::string nearTheBound =
+        R"({"q":17,"launchTimes":6,"pad":")" + std::string(engine::System::MAX_DOCUMENT_BYTES - 36, 'x') + "\"}";
+    ASSERT_EQ(nearTheBound.size(), engine::System::MAX_DOCUMENT_BYTES - 3);
+    writeFile("setting.jsn", nearTheBound);
+    for (int launch = 0; launch < 2; ++launch) {
+        if (app) app->finish();
+        start();
+        EXPECT_TRUE(SettingFile::dataLoaded());
+        EXPECT_TRUE(readFile("setting.jsn") == nearTheBound);  // not printed: a megabyte
+        EXPECT_FALSE(std::filesystem::exists(file("setting.jsn.bad")));
+    }
+    const std::string refused = "SYSTEM: cannot write " + file("setting.jsn").string() + " (";
+    EXPECT_TRUE(std::any_of(capture.lines().begin(), capture.lines().end(),
+                            [&](const std::string& line) { return line.rfind(refused, 0) == 0; }));
 }
 
 TEST_F(SettingFileTest, AFailedWriteLeavesTheOldFileWhole) {
