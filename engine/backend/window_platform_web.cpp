@@ -23,7 +23,8 @@ EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
         cancelled.tfinger.y = height > 0 ? float(point.targetY / height) : 0;
         SDL_PushEvent(&cancelled);
     }
-    return EM_TRUE;
+    // A cancel cannot be prevented: asking the browser to would only print an error.
+    return EM_FALSE;
 }
 
 }  // namespace

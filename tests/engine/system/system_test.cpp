@@ -182,13 +182,18 @@ TEST_F(SystemTest, AHostThatNamesItselfIsTakenAtItsWordAndAPageNeverExits) {
     EXPECT_EQ(page.deviceInfo().model, "iPad");
     EXPECT_EQ(page.preferences().uiLanguage, "zh-Hant");
     EXPECT_EQ(page.preferences().localeIdentifier, "zh_TW");
+    EXPECT_FALSE(page.takeLeaveRequest());
     page.requestExit();
     EXPECT_FALSE(page.exitRequested());
+    // The page is told once that the player asked to go.
+    EXPECT_TRUE(page.takeLeaveRequest());
+    EXPECT_FALSE(page.takeLeaveRequest());
 
     host.canExit = true;
     System desktop = make();
     desktop.requestExit();
     EXPECT_TRUE(desktop.exitRequested());
+    EXPECT_FALSE(desktop.takeLeaveRequest());
 }
 
 // Counts the flushes a store is asked for.
