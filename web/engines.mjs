@@ -187,12 +187,19 @@ class WebDriverPage {
     for (const line of lines) this.consoleListeners.forEach((l) => l(line));
     for (const error of errors) this.errorListeners.forEach((l) => l(error));
   }
-  async goto(url) {
+  // The session does not wait for a page's load event (a page whose game
+  // hangs would hang the driver with it): a navigation is done once the
+  // new document has its scripts.
+  async navigated(how) {
     await this.drainConsole().catch(() => {});
-    await this.call('POST', '/url', { url });
+    await this.call('POST', '/execute/sync', { script: 'window.fruitbearsLeft = true; return 0;', args: [] })
+      .catch(() => {});
+    await how();
+    await this.waitFor(() => !window.fruitbearsLeft && document.readyState !== 'loading', 30000);
   }
-  async reload() { await this.call('POST', '/refresh', {}); }
-  async back() { await this.call('POST', '/back', {}); }
+  async goto(url) { await this.navigated(() => this.call('POST', '/url', { url })); }
+  async reload() { await this.navigated(() => this.call('POST', '/refresh', {})); }
+  async back() { await this.navigated(() => this.call('POST', '/back', {})); }
   async url() { return this.call('GET', '/url'); }
   async evaluate(fn, ...args) {
     return this.call('POST', '/execute/async', {
@@ -257,7 +264,8 @@ async function openWebKit() {
       const created = await fetch(endpoint + '/session', {
         method: 'POST', headers: { 'Content-Type': 'application/json' },
         body: JSON.stringify({ capabilities: { alwaysMatch: {
-          'webkitgtk:browserOptions': { args: ['--automation'] }, timeouts: { script: 120000 } } } }),
+          'webkitgtk:browserOptions': { args: ['--automation'] }, pageLoadStrategy: 'none',
+          timeouts: { script: 120000 } } } }),
       }).then((r) => r.json());
       if (!created.value || !created.value.sessionId) throw new Error('WebKitWebDriver: ' + JSON.stringify(created));
       page = new WebDriverPage(endpoint, created.value.sessionId);
