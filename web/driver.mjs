@@ -37,6 +37,9 @@ function keepConsole() {
   window.addEventListener('error', function (event) { if (event.message) box.errors.push(String(event.message)); });
 }
 
+// What every page served runs before its own scripts, whichever front serves it.
+const pageScripts = [];
+
 function inlineScript(fn, arg) {
   const call = '(' + fn.toString() + ')(' + JSON.stringify(arg === undefined ? null : arg) + ');';
   return '<script>' + call.replace(/<\//g, '<\\/') + '</script>';
@@ -49,9 +52,9 @@ function inlineScript(fn, arg) {
 // or take the whole network away.
 function startFront(site, upstream) {
   const root = path.resolve(site);
-  const front = { initScripts: [], drops: new Set(), offline: false, dropped: [] };
+  const front = { drops: new Set(), offline: false, dropped: [] };
   const inject = (html) => html.replace('<script src="page.js">',
-    [inlineScript(keepConsole), ...front.initScripts].join('') + '<script src="page.js">');
+    [inlineScript(keepConsole), ...pageScripts].join('') + '<script src="page.js">');
   const isPage = (name) => name === '/' || name === '/index.html';
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -107,8 +110,8 @@ export function gameUrl(base, args) {
 async function runScript(engine, front, file, options) {
   const page = await engine.newPage();
   const inPage = '/tests/' + path.basename(file);
-  front.initScripts = [inlineScript((files) => { window.fruitbearsFiles = files; },
-    { [inPage]: fs.readFileSync(file, 'utf8') })];
+  pageScripts.push(inlineScript((files) => { window.fruitbearsFiles = files; },
+    { [inPage]: fs.readFileSync(file, 'utf8') }));
   try {
     const summary = new Promise((resolve, reject) => {
       page.onConsole((text) => {
@@ -246,7 +249,7 @@ async function runModule(engine, front, file, site) {
   let page = null;
   const newPage = async () => {
     if (page) await page.close();
-    front.initScripts = [];
+    pageScripts.length = 0;
     page = await engine.newPage();
     page.onConsole((text) => {
       if (!quiet && !SUMMARY.test(text.trim())) console.log(text);
@@ -260,7 +263,7 @@ async function runModule(engine, front, file, site) {
       ...first, engine: engine.name, touches: engine.touches, newPage, check, skip, quietly, front,
       site: path.resolve(site),
       // An init script for the next pages opened: fn(arg) before the page's own scripts.
-      addInitScript: (fn, arg) => { front.initScripts.push(inlineScript(fn, arg)); },
+      addInitScript: (fn, arg) => { pageScripts.push(inlineScript(fn, arg)); },
       startService: () => startService(path.resolve(site)),
       gameUrl: (args, origin = front.origin) => gameUrl(origin, args),
     });

@@ -111,9 +111,7 @@ async function openPuppeteer(engine) {
   if (engine === 'chromium') {
     const executable = process.env.FRUITBEARS_CHROMIUM;
     const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--lang=' + LANGUAGE,
-      // Sound waits for a tap, as on a tablet.
-      '--autoplay-policy=document-user-activation-required'];
+      '--disable-component-update', '--disable-sync', '--lang=' + LANGUAGE];
     if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
     browser = await puppeteer.launch({
       executablePath: executable,
