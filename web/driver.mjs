@@ -18,6 +18,7 @@ import { openEngine } from './engines.mjs';
 const SUMMARY = /^(\d+) passed, (\d+) failed$/;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const RUN_LIMIT_MS = 300000;
+const BLANK_PAGE = '/driver-blank.html';
 // The game's picture, in content units.
 const CONTENT = { width: 960, height: 1280 };
 const TYPES = {
@@ -62,6 +63,11 @@ function startFront(site, upstream) {
       front.drops.delete(name);
       front.dropped.push(name);
       request.socket.destroy();
+      return;
+    }
+    // A plain page of the same origin, for a test that needs a page before the game's.
+    if (name === BLANK_PAGE) {
+      response.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html><title>before</title>');
       return;
     }
     if (upstream) {
@@ -243,6 +249,8 @@ async function runModule(engine, front, file, site) {
     try {
       return await fn();
     } finally {
+      // An engine that hears the page's lines late hears them now.
+      if (page && page.drainConsole) await page.drainConsole().catch(() => {});
       quiet--;
     }
   };

@@ -70,8 +70,10 @@ class PuppeteerPage {
   async touchMadeInPage(phase, points) {
     await this.page.evaluate(inPageTouch, phase, points, this.fingers.apply(phase, points));
   }
-  async goto(url) { await this.page.goto(url); }
-  async reload() { await this.page.reload(); }
+  // A navigation is done once the document has its scripts; the tests wait
+  // for the game themselves.
+  async goto(url) { await this.page.goto(url, { waitUntil: 'domcontentloaded' }); }
+  async reload() { await this.page.reload({ waitUntil: 'domcontentloaded' }); }
   async back() { await this.page.goBack({ timeout: 5000 }).catch(() => {}); }
   async url() { return this.page.url(); }
   evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
@@ -197,7 +199,13 @@ class WebDriverPage {
   }
   async goto(url) { await this.navigated(() => this.call('POST', '/url', { url })); }
   async reload() { await this.navigated(() => this.call('POST', '/refresh', {})); }
-  async back() { await this.navigated(() => this.call('POST', '/back', {})); }
+  // Back may stay in the same document (an entry the page made itself): the
+  // test waits for what it expects.
+  async back() {
+    await this.drainConsole().catch(() => {});
+    await this.call('POST', '/back', {});
+    await sleep(300);
+  }
   async url() { return this.call('GET', '/url'); }
   async evaluate(fn, ...args) {
     return this.call('POST', '/execute/async', {

@@ -39,7 +39,6 @@
     document.getElementById('blocker').className = 'done';
     document.getElementById('stalled').className = 'done';
     window.fruitbearsReady = true;
-    if (!scripted) keepBackEntry();
     if ('serviceWorker' in navigator && !scripted) {
       navigator.serviceWorker.register('service-worker.js').catch(function (error) {
         console.log('OFFLINE: the offline copy cannot be installed: ' + error);
@@ -51,10 +50,15 @@
   // key: the page keeps one history entry above the one it was opened at,
   // so a back press stays on the page and reaches the game, and the entry
   // is put back. Where the game would end (the title) the page goes back
-  // past its entry, as a browser user expects.
+  // past its entry, as a browser user expects. Browsers pass over entries
+  // a page made without the player's touch, so it is made in one.
   function keepBackEntry() {
+    if (!arrived || scripted || leaving) return;
     if (!history.state || !history.state.fruitbearsBack) history.pushState({ fruitbearsBack: true }, '');
   }
+  ['touchend', 'click', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, function (event) { if (event.isTrusted) keepBackEntry(); }, true);
+  });
   var leaving = false;
   window.addEventListener('popstate', function () {
     if (leaving || !arrived) return;
