@@ -39,6 +39,7 @@
     document.getElementById('blocker').className = 'done';
     document.getElementById('stalled').className = 'done';
     window.fruitbearsReady = true;
+    window.fruitbearsReadyAt = performance.now();
     if ('serviceWorker' in navigator && !scripted) {
       navigator.serviceWorker.register('service-worker.js').catch(function (error) {
         console.log('OFFLINE: the offline copy cannot be installed: ' + error);

@@ -3,11 +3,14 @@
 // full progress bar for ever, and trying again once they answer starts the game.
 // Run: scripts/web test tests/web/stalled_start.mjs
 export default async function ({ page, check, addInitScript, gameUrl }) {
-  // The first load's database never opens; a later one does.
+  // The first load's documents database never opens; a later one does.
   addInitScript(() => {
     if (sessionStorage.getItem('fruitbearsHung')) return;
     sessionStorage.setItem('fruitbearsHung', '1');
-    IDBFactory.prototype.open = function () { return {}; };
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (name, ...rest) {
+      return name === '/documents' ? {} : open.call(this, name, ...rest);
+    };
   });
   await page.goto(gameUrl(['--lang', 'en']));
   const shown = await page.waitFor(() => document.getElementById('stalled').className === '', 10000);
