@@ -134,7 +134,7 @@ async function openPuppeteer(engine) {
   return {
     name: engine,
     // What this engine's touches are: real ones from the driver.
-    touches: engine === 'chromium' ? 'real touches' : 'real touches (a cancel made in the page)',
+    touches: 'real touches',
     async newPage() {
       const context = await browser.createBrowserContext();
       return new PuppeteerPage(engine, browser, await context.newPage(), context);

@@ -39,6 +39,7 @@ export default async function (t) {
       await tap('img_go_btn');
     };
 
+    if (t.touches !== 'real touches') skip('touches from the driver (' + t.touches + ')');
     await open();
     await waitFor('expect scene Scene.Welcome', 'the title shows');
     // Sound waits for the first real gesture, here a touch (a click where
