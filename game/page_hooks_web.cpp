@@ -18,9 +18,10 @@ void offerToPage(engine::App& app) { live = &app; }
 
 }  // namespace game
 
-// What a browser test asks the live page between frames, while real touches
-// play it: script lines to check ("expect scene Scene.Game1"), where a
-// target is, and the game's clock. The page's own script may do anything to a page already, so
+// What the page asks the live game between frames: the browser's back
+// button, and what a browser test looks at while real touches play it:
+// script lines to check ("expect scene Scene.Game1"), where a target is, and
+// the game's clock. The page's own script may do anything to a page already, so
 // these give it nothing more than a look.
 extern "C" {
 
@@ -34,6 +35,16 @@ EMSCRIPTEN_KEEPALIVE int fruitbears_check(const char* lines) {
     engine::ScriptRunner runner(*live);
     runner.runLines(split);
     return runner.failed();
+}
+
+/// The browser's back button, pressed: the game's back key. Returns 1 when
+/// the game would have ended there (the title), so the page goes back to
+/// the one before it; 0 when the game took the key, -1 before the game runs.
+EMSCRIPTEN_KEEPALIVE int fruitbears_back() {
+    if (!live) return -1;
+    live->key({"back", "down"});
+    live->key({"back", "up"});
+    return live->system().takeLeaveRequest() ? 1 : 0;
 }
 
 /// The game's clock, in ms: it stands still while the page is hidden.

@@ -41,13 +41,27 @@ done
 key="$(printf '%s' "$key_input" | sha256sum | cut -c1-16)"
 prefix="$cache/deps-$key"
 if [ -f "$prefix/.complete" ]; then
+  touch "$prefix/.complete"
+  echo "$prefix"
+  exit 0
+fi
+
+# One build at a time on a machine: a second run waits for the first, then
+# finds its libraries made. Each run builds in a work folder of its own.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "web deps: another run is building the libraries; waiting for it" >&2
+  flock 9
+fi
+if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
 
 echo "web deps: building the libraries into $prefix (once; later runs reuse it)" >&2
-work="$cache/work-$key"
-rm -rf "$work" "$prefix"
+work="$(mktemp -d "$cache/work-$key.XXXXXX")"
+rm -rf "$prefix"
 mkdir -p "$work/src" "$prefix"
 cd "$work/src"
 for p in "${PACKAGES[@]}"; do
@@ -110,6 +124,8 @@ build box2d "$(srcdir box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED
 cp "$work/versions.txt" "$prefix/versions.txt"
 touch "$prefix/.complete"
 rm -rf "$work"
-# Builds for other versions or an older script are of no more use.
-find "$cache" -mindepth 1 -maxdepth 1 -name 'deps-*' ! -path "$prefix" -exec rm -rf {} +
+# Builds for other versions or an older script go once no run has used
+# them for a week (another work tree may still build against one).
+find "$cache" -mindepth 2 -maxdepth 2 -path "$cache/deps-*/.complete" -mtime +7 -printf '%h\0' |
+  xargs -0 -r rm -rf
 echo "$prefix"

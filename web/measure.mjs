@@ -1,7 +1,9 @@
-// Time to the title's first frame, served by the stand-in service as a
-// player gets it: on this machine's loopback, and on a line of 2.5 MB/s
-// with 40 ms latency (Chromium's network emulation), each from an empty
-// cache. Also the sizes of what the page loads. Run: scripts/web measure
+// A first visit, served by the stand-in service as a player gets it: on
+// this machine's loopback and on a line of 2.5 MB/s with 40 ms latency
+// (Chromium's network emulation), each from an empty cache, side by side:
+// when the title's first frame shows, and when level 1 is ready to start
+// (every file in, the touches open). Also the sizes of what the page loads.
+// Run: scripts/web measure
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -9,29 +11,37 @@ import zlib from 'node:zlib';
 const LINE = { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6 };
 const RUNS = 3;
 
-export default async function ({ browser, check, startService, site }) {
-  const { service, origin } = await startService();
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const seconds = (ms) => (ms / 1000).toFixed(2);
+
+export default async function ({ engine, newPage, check, skip, startService, gameUrl, site }) {
+  if (engine !== 'chromium') {
+    skip('the timings (only Chromium emulates a slow line)');
+    return;
+  }
+  const service = await startService();
   try {
     for (const [name, conditions] of [['loopback', null], ['2.5 MB/s, 40 ms', LINE]]) {
-      const times = [];
+      const title = [];
+      const ready = [];
       for (let run = 0; run < RUNS; run++) {
-        const context = await browser.createBrowserContext();
-        const page = await context.newPage();
-        const cdp = await page.createCDPSession();
+        const { page } = await newPage();
+        const cdp = await page.page.createCDPSession();
         await cdp.send('Network.enable');
         await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
         if (conditions) await cdp.send('Network.emulateNetworkConditions', conditions);
-        await page.goto(origin + '/index.html', { waitUntil: 'domcontentloaded' });
-        await page.waitForFunction(() => window.fruitbearsFirstFrame, { timeout: 60000 });
-        times.push(await page.evaluate(() => window.fruitbearsFirstFrame));
-        await context.close();
+        await page.goto(gameUrl([], service.origin));
+        const shown = await page.waitFor(() => window.fruitbearsFirstFrame, 60000);
+        const loaded = await page.waitFor(() => window.fruitbearsReady === true, 60000);
+        check(shown && loaded, name + ': the title shows and level 1 becomes ready');
+        title.push(await page.evaluate(() => window.fruitbearsFirstFrame));
+        ready.push(await page.evaluate(() => window.fruitbearsReadyAt));
       }
-      times.sort((a, b) => a - b);
-      console.log(`first frame, ${name}: ${times.map((t) => (t / 1000).toFixed(2)).join(' / ')} s (median ${(times[1] / 1000).toFixed(2)} s)`);
-      check(true, name);
+      console.log(`${name}: title ${title.map(seconds).join(' / ')} s (median ${seconds(median(title))} s), `
+        + `level 1 ready ${ready.map(seconds).join(' / ')} s (median ${seconds(median(ready))} s)`);
     }
   } finally {
-    service.kill();
+    service.stop();
   }
   for (const file of ['fruitbears.wasm', 'fruitbears.js', 'title.data', 'game.data']) {
     const bytes = fs.readFileSync(path.join(site, file));

@@ -37,7 +37,9 @@
     arrived = true;
     document.getElementById('loading').className = 'done';
     document.getElementById('blocker').className = 'done';
+    document.getElementById('stalled').className = 'done';
     window.fruitbearsReady = true;
+    window.fruitbearsReadyAt = performance.now();
     if ('serviceWorker' in navigator && !scripted) {
       navigator.serviceWorker.register('service-worker.js').catch(function (error) {
         console.log('OFFLINE: the offline copy cannot be installed: ' + error);
@@ -45,7 +47,39 @@
     }
   }
 
+  // The browser's back button (Android's back gesture) is the game's back
+  // key: the page keeps one history entry above the one it was opened at,
+  // so a back press stays on the page and reaches the game, and the entry
+  // is put back. Where the game would end (the title) the page goes back
+  // past its entry, as a browser user expects. Browsers pass over entries
+  // a page made without the player's touch, so it is made in one.
+  function keepBackEntry() {
+    if (!arrived || scripted || leaving) return;
+    if (!history.state || !history.state.fruitbearsBack) history.pushState({ fruitbearsBack: true }, '');
+  }
+  ['touchend', 'click', 'keydown'].forEach(function (name) {
+    window.addEventListener(name, function (event) { if (event.isTrusted) keepBackEntry(); }, true);
+  });
+  var leaving = false;
+  window.addEventListener('popstate', function () {
+    if (leaving || !arrived) return;
+    if (Module.ccall('fruitbears_back', 'number', [], []) === 1) {
+      leaving = true;
+      history.back();
+    } else {
+      keepBackEntry();
+    }
+  });
+
+  // The player's stored files that do not come back (another page of the
+  // game may hold them): said on the page, with a way to try again.
+  document.getElementById('retry').addEventListener('click', function () { location.reload(); });
+
   window.Module = {
+    onStartupStalled: function () {
+      console.log('DOCUMENTS: the stored files give no answer; the page offers to try again');
+      document.getElementById('stalled').className = '';
+    },
     canvas: canvas,
     arguments: args,
     print: function (text) { console.log(text); },

@@ -2,8 +2,16 @@
 // folder on IndexedDB, the files a test hands the page, and the small
 // helpers the engine's web pieces call.
 
+// How long the start waits for the stored files before saying so.
+var STARTUP_READ_MS = 5000;
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // Only a script run's wait hands the page back to the browser in the
+  // middle of the game's code; SDL must not do so on its own (its frame swap
+  // and its delays would, in a build that can).
+  ENV.SDL_EMSCRIPTEN_ASYNCIFY = '0';
+
   // The service answers from the page's own origin (scripts/web serve puts
   // the stand-in service and the page together), over the page's scheme:
   // a page served over https may only call https.
@@ -25,10 +33,12 @@ Module.preRun.push(function () {
 
   // The player's files survive reloads and restarts of the browser in
   // IndexedDB; the game starts once they are read back.
-  FS.mkdir('/documents');
-  FS.mount(IDBFS, {}, '/documents');
+  FS.mkdir(DOCUMENTS);
+  FS.mount(IDBFS, {}, DOCUMENTS);
   addRunDependency('documents');
+  var stalled = setTimeout(function () { if (Module.onStartupStalled) Module.onStartupStalled(); }, STARTUP_READ_MS);
   FS.syncfs(true, function (error) {
+    clearTimeout(stalled);
     if (error) console.log('DOCUMENTS: cannot read the stored files: ' + error);
     removeRunDependency('documents');
   });
@@ -36,8 +46,10 @@ Module.preRun.push(function () {
 
 // One write to IndexedDB at a time; a change during a write is written
 // right after it, so the last change always lands.
+var DOCUMENTS = '/documents';
 var documentsSyncing = false;
 var documentsDirty = false;
+var documentsLeft = false;
 Module.fruitbearsFlushDocuments = function () {
   if (documentsSyncing) {
     documentsDirty = true;
@@ -49,15 +61,31 @@ Module.fruitbearsFlushDocuments = function () {
     documentsSyncing = false;
     if (error) console.log('DOCUMENTS: cannot store the files: ' + error);
     if (documentsDirty) Module.fruitbearsFlushDocuments();
-    else if (Module.onDocumentsStored) Module.onDocumentsStored();
+    else {
+      if (documentsLeft) closeDocuments();
+      if (Module.onDocumentsStored) Module.onDocumentsStored();
+    }
   });
 };
-// A page that is hidden may be closed without a word: what is written goes to storage first.
-['pagehide', 'visibilitychange'].forEach(function (name) {
-  window.addEventListener(name, function () {
-    if (name === 'pagehide' || document.visibilityState === 'hidden') Module.fruitbearsFlushDocuments();
-  });
+
+// The game writes every change at once (the engine asks after each), so a
+// page that is hidden or left starts no write of its own: WebKit freezes a
+// page it keeps for the back button right after 'pagehide', and a write
+// frozen half-way keeps the database from every later page of the game,
+// whose start waits for it for good. The connection closes there too (once
+// a write under way is done), so a frozen page holds nothing; the next
+// write, on a page shown again, opens it afresh.
+function closeDocuments() {
+  var db = IDBFS.dbs[DOCUMENTS];
+  if (!db) return;
+  delete IDBFS.dbs[DOCUMENTS];
+  db.close();
+}
+window.addEventListener('pagehide', function () {
+  documentsLeft = true;
+  if (!documentsSyncing) closeDocuments();
 });
+window.addEventListener('pageshow', function () { documentsLeft = false; });
 
 // A JavaScript text as a C string on the heap, which the caller frees.
 Module.fruitbearsText = function (text) {

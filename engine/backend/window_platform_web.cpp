@@ -8,8 +8,8 @@ namespace {
 
 Uint32 cancelEvent = 0;
 
-// SDL takes a cancelled touch for a lift; this handler, set after SDL's on
-// the canvas, replaces it for cancels only and says what happened.
+// SDL takes a cancelled touch for a lift; this handler replaces SDL's on the
+// canvas for cancels only and says what happened.
 EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
     double width = 1, height = 1;
     emscripten_get_element_css_size("#canvas", &width, &height);
@@ -23,7 +23,8 @@ EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
         cancelled.tfinger.y = height > 0 ? float(point.targetY / height) : 0;
         SDL_PushEvent(&cancelled);
     }
-    return EM_TRUE;
+    // A cancel cannot be prevented: asking the browser to would only print an error.
+    return EM_FALSE;
 }
 
 }  // namespace
@@ -31,6 +32,9 @@ EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
 Uint32 watchCancelledTouches() {
     if (cancelEvent == 0) cancelEvent = SDL_RegisterEvents(1);
     if (cancelEvent == Uint32(-1)) return 0;
+    // SDL's own handler on the canvas goes first: it would take the cancel
+    // for a lift too, and ask the browser to prevent it.
+    emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouchCancel);
     return cancelEvent;
 }

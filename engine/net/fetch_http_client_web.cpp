@@ -1,5 +1,6 @@
 // HTTP in the browser through emscripten's fetch: the browser calls back
 // between frames, and the outcomes wait for the next poll(), as libcurl's do.
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -62,9 +63,17 @@ public:
 
     void poll() override { deliverFinished(transfers_); }
 
-    // A page cannot wait for the network inside a frame: answers come
-    // between frames, and a script run sees them as any other run does.
-    void awaitOutstanding() override {}
+    // The browser delivers answers only while the page's code is not
+    // running, so the wait hands the page back to it (the build unwinds the
+    // script's frame and resumes it here) until every request has an outcome.
+    void awaitOutstanding() override {
+        constexpr int POLL_MS = 10;
+        auto waiting = [this] {
+            return std::any_of(transfers_.begin(), transfers_.end(),
+                               [](const auto& entry) { return !entry.second->outcome; });
+        };
+        while (waiting()) emscripten_sleep(POLL_MS);
+    }
 
 private:
     struct Transfer {

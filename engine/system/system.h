@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/system/device_info.h"
 #include "engine/system/document_store.h"
@@ -93,9 +94,16 @@ public:
     void update() { launcher_->update(); }
 
     /// Asks the frame loop to end the run; it reads exitRequested(). Where
-    /// the host cannot exit (a page) it does nothing, and the game plays on.
-    void requestExit() { exitRequested_ = canExit_; }
+    /// the host cannot exit (a page) the game plays on, and the host may
+    /// leave in its own way (a page goes back to the one before it).
+    void requestExit() {
+        exitRequested_ = canExit_;
+        leaveRequested_ = !canExit_;
+    }
     bool exitRequested() const { return exitRequested_; }
+    /// Whether the player asked to leave a run that cannot end itself since
+    /// this was last asked.
+    bool takeLeaveRequest() { return std::exchange(leaveRequested_, false); }
 
 private:
     std::string deviceIdFor(const HostEnvironment& host, const std::string& salt);
@@ -109,6 +117,7 @@ private:
     bool canExit_ = true;
     LinkGate linkGate_;
     bool exitRequested_ = false;
+    bool leaveRequested_ = false;
 };
 
 }  // namespace engine

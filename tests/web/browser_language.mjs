@@ -9,19 +9,16 @@ const CASES = [
   { languages: ['zh-Hant-TW'], args: ['--lang', 'en'], title: 'Pic/Welcome/game_name_e.png' },
 ];
 
-export default async function ({ browser, check, gameUrl }) {
+export default async function ({ newPage, check, addInitScript, gameUrl }) {
   for (const { languages, args, title } of CASES) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument((list) => {
+    const { page, run } = await newPage();
+    addInitScript((list) => {
       Object.defineProperty(navigator, 'languages', { get: () => list });
       Object.defineProperty(navigator, 'language', { get: () => list[0] });
     }, languages);
     await page.goto(gameUrl(args));
-    await page.waitForFunction(() => window.fruitbearsReady === true, { timeout: 30000 });
-    const failed = await page.evaluate((line) => Module.ccall('fruitbears_check', 'number', ['string'], [line]),
-      'expect img_title image ' + title);
+    const ready = await page.waitFor(() => window.fruitbearsReady === true, 30000);
+    const failed = ready ? await run('expect img_title image ' + title) : -1;
     check(failed === 0, languages[0] + (args.length ? ' with ' + args.join(' ') : '') + ' shows ' + title);
-    await context.close();
   }
 }

@@ -1,23 +1,11 @@
 // A line that drops the first fetch of the menus' and levels' files: the
 // page asks again, and the game opens its touches once they are in.
 // Run: scripts/web test tests/web/dropped_line.mjs
-export default async function ({ page, check, gameUrl }) {
-  let dropped = 0;
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    if (request.url().endsWith('/game.data') && dropped === 0) {
-      dropped++;
-      request.abort('connectionreset');
-    } else {
-      request.continue();
-    }
-  });
+export default async function ({ page, check, run, front, gameUrl }) {
+  front.drops.add('/game.data');
   await page.goto(gameUrl([]));
-  const ready = await page.waitForFunction(() => window.fruitbearsReady === true, { timeout: 30000 })
-    .then(() => true, () => false);
-  check(dropped === 1, 'the first fetch of game.data was dropped');
+  const ready = await page.waitFor(() => window.fruitbearsReady === true, 30000);
+  check(front.dropped.includes('/game.data'), 'the first fetch of game.data was dropped');
   check(ready, 'asked again, the files arrive and the touches open');
-  const failed = ready && await page.evaluate(() => Module.ccall('fruitbears_check', 'number', ['string'],
-    ['expect scene Scene.Welcome']));
-  check(failed === 0, 'the title plays on');
+  check(ready && await run('expect scene Scene.Welcome') === 0, 'the title plays on');
 }

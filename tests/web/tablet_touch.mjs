@@ -1,73 +1,32 @@
-// The tablet in a browser, played with real touches (not the mouse and not
-// the script driver): through the title, menu and player selection into
-// every level, two fingers dragging two fruits at once in level 1, a
-// cancelled touch that is no tap, a reload that raises the launch count, and the
-// installation's q and uid stored from the stand-in service on the page's
-// own origin.  Run: scripts/web test tests/web/tablet_touch.mjs
-const CONTENT = { width: 960, height: 1280 };
-// A landscape tablet: the portrait picture is letterboxed in the middle.
-const VIEWPORT = { width: 1024, height: 768, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-
+// The tablet in a browser, played with touches (not the mouse and not the
+// script driver): through the title, menu and player selection into every
+// level, two fingers dragging two fruits at once in level 1, a cancelled
+// touch that is no tap and prints no error, the first tap unlocking the
+// sound, a reload that raises the launch count, and the installation's q
+// and uid stored from the stand-in service on the page's own origin.
+// Run: scripts/web test tests/web/tablet_touch.mjs
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export default async function ({ page, check, quietly, startService }) {
-  const { service, origin } = await startService();
+export default async function (t) {
+  const { page, check, skip, expect, waitFor, locate, locateAll, touch, tap, toPage } = t;
+  const service = await t.startService();
   try {
-    await page.setViewport(VIEWPORT);
-    const cdp = await page.createCDPSession();
-    // Headless Chromium grants no fullscreen: the page's requests are counted instead.
-    await page.evaluateOnNewDocument(() => {
+    // A landscape tablet: the portrait picture is letterboxed in the middle.
+    await page.setViewport(1024, 768);
+    // Headless browsers grant no fullscreen: the page's requests are counted instead.
+    t.addInitScript(() => {
       window.fullscreenRequests = 0;
       Element.prototype.requestFullscreen = function () {
         window.fullscreenRequests++;
         return Promise.resolve();
       };
     });
-
-    // Content units to the page's pixels, through the letterbox fit.
-    const scale = Math.min(VIEWPORT.width / CONTENT.width, VIEWPORT.height / CONTENT.height);
-    const left = (VIEWPORT.width - CONTENT.width * scale) / 2;
-    const top = (VIEWPORT.height - CONTENT.height * scale) / 2;
-    const toPage = (x, y) => ({ x: left + x * scale, y: top + y * scale });
-
-    const expect = async (lines, what) => {
-      const failed = await page.evaluate((text) => Module.ccall('fruitbears_check', 'number', ['string'], [text]), lines);
-      check(failed === 0, what + ' (' + lines.replace(/\n/g, '; ') + ')');
-    };
-    const waitFor = async (lines, what, ms = 8000) => {
-      const until = Date.now() + ms;
-      while (Date.now() < until) {
-        const failed = await quietly(() =>
-          page.evaluate((text) => Module.ccall('fruitbears_check', 'number', ['string'], [text]), lines));
-        if (failed === 0) return check(true, what);
-        await sleep(100);
-      }
-      check(false, what + ' within ' + ms + ' ms (' + lines + ')');
-    };
-    // Every shown object with the target, in content units, topmost last.
-    const locateAll = async (target) => {
-      const text = await page.evaluate((name) => Module.ccall('fruitbears_locate', 'string', ['string'], [name]), target);
-      return text.split('\n').filter(Boolean).map((line) => line.split(' ').map(Number));
-    };
-    const locate = async (target) => {
-      const all = await locateAll(target);
-      if (!all.length) throw new Error('nothing shown is tagged ' + target);
-      return toPage(...all[all.length - 1]);
-    };
-    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map(([id, x, y]) => ({ id, ...toPage(x, y), radiusX: 4, radiusY: 4, force: 1 })),
-    });
-    const tap = async (target) => {
-      const at = await locate(target);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ id: 9, ...at }] });
-      await sleep(60);
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-      await sleep(120);
-    };
+    const errors = [];
+    page.onConsole((text) => { if (/Ignored attempt to cancel/.test(text)) errors.push(text); });
     const settings = () => page.evaluate(() => JSON.parse(Module.FS.readFile('/documents/setting.jsn', { encoding: 'utf8' })));
     const open = async () => {
-      await page.goto(origin + '/index.html?arg=--seed&arg=7&arg=--lang&arg=en');
-      await page.waitForFunction(() => window.fruitbearsReady === true, { timeout: 30000 });
+      await page.goto(t.gameUrl(['--seed', '7', '--lang', 'en'], service.origin));
+      check(await page.waitFor(() => window.fruitbearsReady === true, 30000), 'the game starts');
     };
     const intoLevel = async (card, bears) => {
       await waitFor('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the title shows its start button');
@@ -80,20 +39,47 @@ export default async function ({ page, check, quietly, startService }) {
       await tap('img_go_btn');
     };
 
+    if (t.touches !== 'real touches') skip('touches from the driver (' + t.touches + ')');
     await open();
-    // The back key on the title: a page cannot close itself, so it plays on.
     await waitFor('expect scene Scene.Welcome', 'the title shows');
-    await page.keyboard.press('Escape');
-    await sleep(300);
-    await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the back key on the title leaves the page playing');
+    // Sound waits for the first real gesture, here a touch (a click where
+    // the driver's touches are made in the page) on the letterbox beside
+    // the picture, which the game does not see.
+    const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    await page.waitFor(() => !!(Module.SDL2 && Module.SDL2.audioContext), 10000);
+    const margin = await toPage(-20, 640);
+    // Only Firefox (set to block sound) holds it back as a tablet does.
+    if (t.engine === 'firefox') {
+      check(await soundState() === 'suspended', 'before any gesture the sound waits (' + (await soundState()) + ')');
+    } else {
+      skip('sound held until a gesture (this headless engine plays without one)');
+    }
+    if (t.engine === 'webkit') await page.click(margin.x, margin.y);
+    else {
+      await touch('start', [[8, -20, 640]]);
+      await touch('end', [[8, -20, 640]]);
+    }
+    check(await page.waitFor(() => Module.SDL2.audioContext.state === 'running', 10000),
+      'after the first gesture the sound runs (' + (await soundState()) + ')');
+    await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'a touch beside the picture changes nothing');
+
     // A touch the browser takes back (a system gesture) is a cancel, not a
     // lift: the start button it was on does not fire.
     const start = await locate('img_start_btn');
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ id: 5, ...start }] });
-    await sleep(100);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+    if (page.realCancel) {
+      await page.touch('start', [{ id: 5, ...start }]);
+      await sleep(100);
+      await page.touch('cancel', [{ id: 5, ...start }]);
+    } else {
+      skip('a touch the browser takes back (its driver cannot cancel one): the cancel is made in the page');
+      await page.touchMadeInPage('start', [{ id: 5, ...start }]);
+      await sleep(100);
+      await page.touchMadeInPage('cancel', [{ id: 5, ...start }]);
+    }
     await sleep(400);
     await expect('expect scene Scene.Welcome\nexpect img_start_btn visible', 'a cancelled touch on the start button starts nothing');
+    check(errors.length === 0, 'a cancelled touch prints no error (' + errors.join('; ') + ')');
+
     // A hidden tab stands still and falls silent, and plays on when shown.
     const clock = () => page.evaluate(() => Module.ccall('fruitbears_clock', 'number', [], []));
     const setHidden = (hidden) => page.evaluate((h) => {
@@ -101,26 +87,25 @@ export default async function ({ page, check, quietly, startService }) {
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
-    const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
-    // The back key was the first gesture: it unlocked the sound.
-    check(await soundState() === 'running', 'after the first gesture the sound runs (' + (await soundState()) + ')');
     await setHidden(true);
-    await sleep(200);
+    check(await page.waitFor(() => Module.SDL2.audioContext.state === 'suspended', 5000),
+      'the sound is suspended in a hidden tab (' + (await soundState()) + ')');
     const hiddenAt = await clock();
     await sleep(600);
     check(await clock() === hiddenAt, "the game's clock stands still in a hidden tab");
-    check(await soundState() === 'suspended', 'the sound is suspended in a hidden tab (' + (await soundState()) + ')');
     await setHidden(false);
+    check(await page.waitFor(() => Module.SDL2.audioContext.state === 'running', 5000),
+      'shown again, the sound comes back (' + (await soundState()) + ')');
     await sleep(600);
     check(await clock() > hiddenAt + 300, 'shown again, the game plays on');
-    check(await soundState() === 'running', 'shown again, the sound comes back (' + (await soundState()) + ')');
+
     // The first run: the service gives the installation its numbers.
-    await page.waitForFunction(() => {
+    await page.waitFor(() => {
       try {
         const s = JSON.parse(Module.FS.readFile('/documents/setting.jsn', { encoding: 'utf8' }));
         return s.q > 0 && s.uid > 0;
       } catch (error) { return false; }
-    }, { timeout: 15000 }).catch(() => {});
+    }, 15000);
     const first = await settings();
     check(first.q > 0 && first.uid > 0, 'q and uid are stored from the service (q ' + first.q + ', uid ' + first.uid + ')');
 
@@ -130,16 +115,15 @@ export default async function ({ page, check, quietly, startService }) {
     const fullscreen = await page.evaluate(() => window.fullscreenRequests);
     check(fullscreen === 1, 'the first tap, and only the first, asks for the whole screen (' + fullscreen + ' requests)');
     // The two lowest bananas on the tree, one finger each, at the same time.
-    const bananas = (await locateAll('@Pic/Fruit/banana.png')).filter(([x, y]) => y < 760).sort((a, b) => b[1] - a[1]);
+    const bananas = (await locateAll('@Pic/Fruit/banana.png')).filter(([, y]) => y < 760).sort((a, b) => b[1] - a[1]);
     check(bananas.length >= 2, 'the tree has two bananas (' + bananas.length + ')');
     const [one, two] = bananas;
-    const path = (from, to, t) => [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t];
-    const basketOne = [176, 990];
-    const basketTwo = [250, 990];
+    const path = (from, to, f) => [from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f];
+    const baskets = [[176, 990], [250, 990]];
     const below = [[one[0], 860], [two[0], 860]];
-    await touch('touchStart', [[1, ...one], [2, ...two]]);
+    await touch('start', [[1, ...one], [2, ...two]]);
     for (let step = 1; step <= 10; step++) {
-      await touch('touchMove', [[1, ...path(one, below[0], step / 10)], [2, ...path(two, below[1], step / 10)]]);
+      await touch('move', [[1, ...path(one, below[0], step / 10)], [2, ...path(two, below[1], step / 10)]]);
       await sleep(30);
     }
     await sleep(200);
@@ -149,11 +133,11 @@ export default async function ({ page, check, quietly, startService }) {
     check(carried.some((p) => near(p, below[0])) && carried.some((p) => near(p, below[1])),
       'two fingers at once carry two bananas down together');
     for (let step = 1; step <= 6; step++) {
-      await touch('touchMove', [[1, ...path(below[0], basketOne, step / 6)], [2, ...path(below[1], basketTwo, step / 6)]]);
+      await touch('move', [[1, ...path(below[0], baskets[0], step / 6)], [2, ...path(below[1], baskets[1], step / 6)]]);
       await sleep(30);
     }
     await sleep(300);
-    await touch('touchEnd', []);
+    await touch('end', [[1, ...baskets[0]], [2, ...baskets[1]]]);
     await waitFor('expect img_l_score image Pic/Number/score_1.png', 'two bananas dropped together score a point', 3000);
     // Levels 2 and 3, each bear chosen by a tap.
     await open();
@@ -170,15 +154,15 @@ export default async function ({ page, check, quietly, startService }) {
       Module.fruitbearsFlushDocuments();
     }));
     await open();
-    await page.waitForFunction((n) => {
+    await page.waitFor((n) => {
       try {
         return JSON.parse(Module.FS.readFile('/documents/setting.jsn', { encoding: 'utf8' })).launchTimes === n + 1;
       } catch (error) { return false; }
-    }, { timeout: 5000 }, before).catch(() => {});
+    }, 5000, before);
     const after = await settings();
     check(after.launchTimes === before + 1, 'a reload raises the launch count by one (' + before + ' to ' + after.launchTimes + ')');
     check(after.q === first.q && after.uid === first.uid, 'q and uid survive the reload');
   } finally {
-    service.kill();
+    service.stop();
   }
 }

@@ -211,13 +211,18 @@ TEST_F(SystemTest, AHostThatNamesItselfIsTakenAtItsWordAndAPageNeverExits) {
     EXPECT_EQ(page.deviceInfo().model, "iPad");
     EXPECT_EQ(page.preferences().uiLanguage, "zh-Hant");
     EXPECT_EQ(page.preferences().localeIdentifier, "zh_TW");
+    EXPECT_FALSE(page.takeLeaveRequest());
     page.requestExit();
     EXPECT_FALSE(page.exitRequested());
+    // The page is told once that the player asked to go.
+    EXPECT_TRUE(page.takeLeaveRequest());
+    EXPECT_FALSE(page.takeLeaveRequest());
 
     host.canExit = true;
     System desktop = make();
     desktop.requestExit();
     EXPECT_TRUE(desktop.exitRequested());
+    EXPECT_FALSE(desktop.takeLeaveRequest());
 }
 
 // Records what a store is asked to make last, and what stood on the disk
