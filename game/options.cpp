@@ -86,6 +86,8 @@ const std::vector<Option>& table() {
          setSwitch([](O& o) -> bool& { return o.settings.muted; }, true)},
         {"--no-grown-up-gate", "", "", "open links and mail without first asking a grown-up",
          setSwitch([](O& o) -> bool& { return o.settings.grownUpGate; }, false)},
+        {"--switch", "", "", "play with one switch: the focus moves on by itself, any key or tap presses",
+         setSwitch([](O& o) -> bool& { return o.settings.switchMode; }, true)},
         {"--headless", "", "", "no window; frames of 1000/60 ms run as fast as the machine allows",
          setSwitch([](O& o) -> bool& { return o.run.headless; }, true)},
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",

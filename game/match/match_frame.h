@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/match/bear_keys.h"
 #include "game/match/channels.h"
 #include "game/match/match_level.h"
 #include "game/match/side.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -41,6 +43,9 @@ struct MatchSettings {
     bool celebrateAtEnd = true;
     /// The ready and go pictures stand this far right of the centre.
     double introOffsetX = 10;
+    /// The run's settings, when given: two players get a set of keys each
+    /// unless a switch plays.
+    const Settings* run = nullptr;
 };
 
 /// The frame every game scene runs its match in: entry and exit, the
@@ -149,6 +154,7 @@ private:
         engine::ControlSet popupControls;  // the open popup's, above the screen's
         engine::FrameListener frameHandler;
         engine::KeyListener backKey;
+        std::unique_ptr<BearKeys> bearKeys;
         engine::GroupPtr group;
         engine::GroupPtr pausePopup;
         engine::GroupPtr finishPopup;

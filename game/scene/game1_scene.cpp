@@ -2,10 +2,11 @@
 
 namespace game {
 
-Game1Scene::Game1Scene(engine::App& app, const Level& level)
+Game1Scene::Game1Scene(engine::App& app, const Settings& settings, const Level& level)
     : app_(app),
       frame_(app, *this,
-             MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music, .multitouch = true}) {}
+             MatchSettings{
+                 .analyticsEvent = level.analyticsEvent, .music = level.music, .multitouch = true, .run = &settings}) {}
 
 Game1Scene::~Game1Scene() = default;
 

@@ -16,7 +16,7 @@ namespace game {
 /// and then runs off with an asked one. Three points win.
 class Game1Scene : public engine::Scene, private MatchLevel {
 public:
-    Game1Scene(engine::App& app, const Level& level);
+    Game1Scene(engine::App& app, const Settings& settings, const Level& level);
     ~Game1Scene() override;
 
     /// Builds the screen and the physics world inside the match frame and

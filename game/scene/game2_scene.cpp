@@ -2,9 +2,11 @@
 
 namespace game {
 
-Game2Scene::Game2Scene(engine::App& app, const Level& level, std::optional<Side> human)
+Game2Scene::Game2Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human)
     : app_(app),
-      frame_(app, *this, MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music, .human = human}) {}
+      frame_(app, *this,
+             MatchSettings{
+                 .analyticsEvent = level.analyticsEvent, .music = level.music, .human = human, .run = &settings}) {}
 
 Game2Scene::~Game2Scene() = default;
 

@@ -16,7 +16,7 @@ namespace game {
 class Game2Scene : public engine::Scene, private MatchLevel {
 public:
     /// `human`: the one player's side against the robot, or none for two players.
-    Game2Scene(engine::App& app, const Level& level, std::optional<Side> human);
+    Game2Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human);
     ~Game2Scene() override;
 
     /// Builds the screen inside the match frame and starts the intro.

@@ -2,7 +2,7 @@
 
 namespace game {
 
-Game3Scene::Game3Scene(engine::App& app, const Level& level, std::optional<Side> human)
+Game3Scene::Game3Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human)
     : app_(app),
       frame_(app, *this,
              MatchSettings{.analyticsEvent = level.analyticsEvent,
@@ -13,7 +13,8 @@ Game3Scene::Game3Scene(engine::App& app, const Level& level, std::optional<Side>
                            .celebrationMs = CELEBRATION_MS,
                            .celebrateAtEnd = false,
                            // Where the robot starts, the intro stands exactly in the centre.
-                           .introOffsetX = human == Side::Right ? 0.0 : 10.0}) {}
+                           .introOffsetX = human == Side::Right ? 0.0 : 10.0,
+                           .run = &settings}) {}
 
 Game3Scene::~Game3Scene() = default;
 

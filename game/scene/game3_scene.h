@@ -18,7 +18,7 @@ public:
     static constexpr double CELEBRATION_MS = 5200;
 
     /// `human`: the one player's side against the robot, or none for two players.
-    Game3Scene(engine::App& app, const Level& level, std::optional<Side> human);
+    Game3Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human);
     ~Game3Scene() override;
 
     /// Builds the screen inside the match frame and starts the intro.

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr double INFO_Y = 0.45 * H;
-constexpr double BUTTONS_Y = 0.9 * H;
+constexpr double INFO_BUTTONS_Y = 0.9 * H;
 
 std::string infoPicture(const std::string& language) {
     if (language == "zh-Hant") return "Pic/Info/info.png";
@@ -38,7 +38,7 @@ void InfoScene::enter(const engine::SceneParams& params) {
     auto back = app_.newButton(controls_, group_.get(),
                                {"Pic/Person/back_btn.png", "Pic/Person/back_btn_over.png", {}, [this] { goBack(); }});
     back->setTag("img_back_btn");
-    back->y = BUTTONS_Y;
+    back->y = INFO_BUTTONS_Y;
     back->x = android ? 0.38 * W : 0.56 * W;
     if (android) {
         auto mail =
@@ -48,7 +48,7 @@ void InfoScene::enter(const engine::SceneParams& params) {
                             }});
         mail->setTag("img_mail_btn");
         mail->x = 0.62 * W;
-        mail->y = BUTTONS_Y;
+        mail->y = INFO_BUTTONS_Y;
     }
     // Multitouch stays as the screen before set it.
     backKey_ = backKeyListener(app_, [this] { goBack(); });

@@ -6,9 +6,10 @@
 namespace game {
 
 LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
-    : app_(app), settings_(app.system()), sound_(settings_, app.mixer()) {
+    : app_(app), settings_(app.system()), sound_(settings_, app.mixer()), access_(app, settings_) {
     if (start.muted) settings_.setForThisRun(setting::MUTED, true);
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
+    if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
     installGrownUpGate(app_, settings_);
 }
 

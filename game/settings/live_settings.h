@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "game/settings/access_modes.h"
 #include "game/settings/settings.h"
 #include "game/settings/sound_settings.h"
 #include "game/settings/starting_settings.h"
@@ -25,6 +26,7 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
+    AccessModes access_;
 };
 
 }  // namespace game

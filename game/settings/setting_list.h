@@ -21,7 +21,13 @@ inline constexpr FlagSetting MUTED{"muted", false};
 /// The grown-up's check before every link that leaves the game.
 inline constexpr FlagSetting GROWN_UP_GATE{"grownUpGate", true};
 
+/// One switch plays: the focus moves on by itself, any key or tap presses.
+inline constexpr FlagSetting SWITCH_MODE{"switchMode", false};
+/// How long the switch's focus stays on each control, in ms.
+inline constexpr NumberSetting SCAN_INTERVAL{"scanIntervalMs", 2000, 1000, 4000};
+
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME, &EFFECT_VOLUME, &MUTED, &GROWN_UP_GATE};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME,  &VOICE_VOLUME, &EFFECT_VOLUME, &MUTED,
+                                &GROWN_UP_GATE, &SWITCH_MODE,  &SCAN_INTERVAL};
 
 }  // namespace game::setting

@@ -9,6 +9,8 @@ struct StartingSettings {
     bool muted = false;
     /// --no-grown-up-gate turns it off: links and mail open at once.
     bool grownUpGate = true;
+    /// --switch: one switch plays.
+    bool switchMode = false;
 };
 
 }  // namespace game
