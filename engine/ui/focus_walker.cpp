@@ -25,6 +25,7 @@ FocusWalker::FocusWalker(App& app, FocusKeys keys, FocusLook look, std::function
         return r;
     };
     outline_ = ring(look_.outline, look_.width);
+    outline_->value = look_.tag;
     edge_ = ring(look_.edge, std::max(2.0, look_.width / 4));
     keyListener_ = KeyListener(app_.keys(), [this](const KeyEvent& e) { return onKey(e); });
     frameListener_ = FrameListener(app_.frames(), [this](double) { follow(); });
@@ -45,6 +46,9 @@ int FocusWalker::indexOfFocus(const std::vector<ControlView>& list) const {
     const auto focus = focus_.lock();
     for (std::size_t i = 0; focus && i < list.size(); ++i)
         if (list[i].target.lock() == focus) return int(i);
+    // A control that swapped its picture (a bear chosen, a card turned) keeps the ring.
+    for (std::size_t i = 0; !focusTag_.empty() && i < list.size(); ++i)
+        if (list[i].tag == focusTag_) return int(i);
     return -1;
 }
 
@@ -52,32 +56,32 @@ void FocusWalker::focusAt(const std::vector<ControlView>& list, int index) {
     shown_ = true;
     if (list.empty()) {
         focus_.reset();
+        focusTag_.clear();
         return;
     }
     const int n = int(list.size());
     place_ = ((index % n) + n) % n;
     focus_ = list[std::size_t(place_)].target;
+    focusTag_ = list[std::size_t(place_)].tag;
     follow();
 }
 
 void FocusWalker::walk(int by) {
     const auto list = reachable();
     const int at = indexOfFocus(list);
+    const auto lost = focus_.lock();
     if (at >= 0)
         focusAt(list, at + by);
-    else if (!shown_)
-        focusAt(list, by > 0 ? 0 : -1);  // the first key starts at an end
+    else if (lost && !lost->isRemoved())
+        focusAt(list, std::min(place_, int(list.size()) - 1));  // it is only hidden: go on from its place
     else
-        focusAt(list, std::min(place_, int(list.size()) - 1));  // the control now where the lost one stood
+        focusAt(list, by > 0 ? 0 : -1);  // a fresh screen starts at an end
 }
 
 bool FocusWalker::press() {
     const auto list = reachable();
     const int at = indexOfFocus(list);
-    if (at < 0) {
-        focusAt(list, std::min(place_, int(list.size()) - 1));
-        return false;
-    }
+    if (at < 0) return false;  // nothing is pressed unseen
     const auto target = list[std::size_t(at)].target.lock();
     return app_.controls().activate(*target);
 }

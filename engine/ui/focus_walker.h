@@ -30,14 +30,19 @@ struct FocusLook {
     double width = 12;   ///< content units
     double margin = 10;  ///< between the control's box and the ring
     double cornerRadius = 28;
+    /// The ring's tag, so a script can check where it stands
+    /// (`expect img_ok_btn inside focus_ring`).
+    std::string tag = "focus_ring";
 };
 
 /// A focus that walks the top screen's controls (App::controls().top()) in
 /// their order and presses the focused one, as a finger would. A ring on
 /// the app's marks shows where it is; it appears with the first key the
 /// walker answers to and never stands on a control that cannot be acted on
-/// (hidden, disabled, or under a popup): such a control loses the ring, and
-/// the next key goes on from where it stood. Key listeners added after it
+/// (hidden, disabled, or under a popup): such a control loses the ring
+/// (unless another control of the same tag stands in for it, as a chosen
+/// bear's picture does), and the next key goes on from where it stood; on
+/// a fresh screen (the control is gone) it starts at the first or last. Key listeners added after it
 /// hear first, so a screen's own keys (the back key) keep working; the keys
 /// it answers to go no further.
 class FocusWalker {
@@ -51,8 +56,7 @@ public:
     /// Moves the focus `by` controls on (negative: back), round the end,
     /// and shows the ring.
     void walk(int by);
-    /// Acts on the focused control; with none focused (or it is gone) the
-    /// ring comes up on the control at its place and nothing is pressed.
+    /// Acts on the focused control; with none in reach nothing is pressed.
     /// Returns whether a control was acted on.
     bool press();
     /// The control the ring stands on, if any.
@@ -72,7 +76,8 @@ private:
     FocusLook look_;
     std::function<bool(const ControlView&)> reaches_;
     DisplayObjectRef focus_;
-    int place_ = 0;  // where the focus stood in the list
+    std::string focusTag_;  // what it answers to in scripts
+    int place_ = 0;         // where the focus stood in the list
     bool shown_ = false;
     RectPtr outline_, edge_;
     KeyListener keyListener_;

@@ -26,8 +26,9 @@ public:
         std::function<void(Side holder)> countdownOut;  ///< that bear's countdown reached 0
     };
 
-    /// Builds the clocks on `group` as a match starts them (see reset()).
-    Game3Clocks(engine::App& app, engine::Group& group, Hooks hooks);
+    /// Builds the clocks on `group` as a match starts them (see reset());
+    /// they tick every `tickMs` (longer for a switch player).
+    Game3Clocks(engine::App& app, engine::Group& group, Hooks hooks, double tickMs = TICK_MS);
     Game3Clocks(const Game3Clocks&) = delete;
     Game3Clocks& operator=(const Game3Clocks&) = delete;
 
@@ -62,6 +63,7 @@ private:
     engine::TweenSet tweens_{app_.tweens()};  // what this starts goes with it
     engine::Group& group_;
     Hooks hooks_;
+    double tickMs_;
     engine::TimerSet timers_;
     engine::TimerId matchTimer_, countdownTimer_;
     std::optional<Side> countdownSide_;

@@ -6,14 +6,14 @@
 namespace game {
 
 namespace {
-constexpr double THINK_TICK_MS = 1000;
 constexpr double FINGER_RIGHT_OF_BUTTON = 0.07 * W;
 constexpr double FINGER_Y = 0.85 * H - 10;
 constexpr int HURRY_TICKS = 2;
 }  // namespace
 
-Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress)
-    : app_(app), timers_(timers), onPress_(std::move(onPress)) {}
+Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress,
+                             int graceTicks)
+    : app_(app), timers_(timers), onPress_(std::move(onPress)), graceTicks_(graceTicks) {}
 
 void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
     auto finger = [&](const char* tag, double buttonX) {
@@ -24,7 +24,7 @@ void Game2Computer::build(engine::Group& group, double yesButtonX, double noButt
 }
 
 void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
-    thinkTicks_ = thinkTicksFor(terms, humanScore);
+    thinkTicks_ = thinkTicksFor(terms, humanScore) + graceTicks_;
     thinkCounter_ = 0;
     rightIsYes_ = rightIsYes;
     yesFinger_->isVisible = true;

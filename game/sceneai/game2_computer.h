@@ -14,7 +14,11 @@ class Game2Computer {
 public:
     /// `onPress` runs when the robot commits, with true for yes. The think
     /// ticker goes into `timers`, which must outlive the robot.
-    Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress);
+    static constexpr double THINK_TICK_MS = 1000;
+
+    /// `graceTicks` more ticks of thinking on every question (a switch player's scan).
+    Game2Computer(engine::App& app, engine::TimerSet& timers, std::function<void(bool yes)> onPress,
+                  int graceTicks = 0);
     Game2Computer(const Game2Computer&) = delete;
     Game2Computer& operator=(const Game2Computer&) = delete;
 
@@ -47,6 +51,7 @@ private:
     engine::TimerId thinkTicker_;
     int thinkCounter_ = 0;
     int thinkTicks_ = 0;
+    int graceTicks_ = 0;
     bool rightIsYes_ = true;
     engine::ImagePtr yesFinger_, noFinger_;
 };

@@ -29,7 +29,8 @@ public:
 
     /// The robot plays `side`; its think ticker goes into `timers`, which
     /// must outlive it. Nothing shows until build().
-    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks);
+    /// `graceTicks` more ticks of thinking on every turn (a switch player's scan).
+    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, Hooks hooks, int graceTicks = 0);
     Game3Computer(const Game3Computer&) = delete;
     Game3Computer& operator=(const Game3Computer&) = delete;
 
@@ -71,6 +72,7 @@ private:
     bool thinking_ = false;
     int tickCount_ = 0;
     int thinkTicks_ = 0;
+    int graceTicks_ = 0;
 };
 
 }  // namespace game

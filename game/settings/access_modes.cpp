@@ -11,7 +11,7 @@ const engine::FocusKeys KEYBOARD{
     .next = {"right", "down", "tab", "d", "s"}, .previous = {"left", "up", "a", "w"}, .press = {"enter", "space"}};
 const engine::FocusKeys ONE_SWITCH{.anyKeyPresses = true};
 // The sun yellow of the game's buttons with a dark brown edge.
-constexpr engine::FocusLook GAME_RING{.outline = {1, 0.82f, 0.1f, 1}, .edge = {0.35f, 0.18f, 0.05f, 1}};
+const engine::FocusLook GAME_RING{.outline = {1, 0.82f, 0.1f, 1}, .edge = {0.35f, 0.18f, 0.05f, 1}};
 
 }  // namespace
 

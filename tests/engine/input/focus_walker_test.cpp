@@ -80,8 +80,8 @@ TEST_F(FocusWalkerTest, NeverLandsOnAHiddenOrDisabledControl) {
     }
     EXPECT_EQ(walked, (std::vector<std::string>{"a", "d", "a", "d", "a", "d"}));
 
-    // The control under the ring goes out of reach: the ring goes with it
-    // and pressing presses nothing, only brings the ring back where it stood.
+    // The control under the ring goes out of reach: the ring goes with it,
+    // pressing presses nothing, and the next step starts where it stood.
     middleEnabled = true;
     key("left");
     ASSERT_EQ(focusedTag(walker), "off");
@@ -91,6 +91,7 @@ TEST_F(FocusWalkerTest, NeverLandsOnAHiddenOrDisabledControl) {
     EXPECT_EQ(focusedTag(walker), "none");
     key("enter");
     EXPECT_TRUE(pressed.empty());
+    key("right");
     EXPECT_EQ(focusedTag(walker), "d");  // now at the place the lost one had
     EXPECT_TRUE(ring().isVisible);
 }
