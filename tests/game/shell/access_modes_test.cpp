@@ -16,26 +16,24 @@ TEST(AccessModes, TheSwitchScansAtItsIntervalAndATapAnywherePresses) {
     GameRun run;
     run.settings->settings().setForThisRun(setting::SWITCH_MODE, true);
     run.start();
-    EXPECT_SCRIPT_PASSES(run, {"wait 1900", "expect focus_ring hidden", "wait 100",
-                               "expect img_start_btn inside focus_ring", "wait 2000",
-                               "expect img_info_btn inside focus_ring"});
+    EXPECT_SCRIPT_PASSES(run,
+                         {"wait 1900", "expect focus_ring hidden", "wait 100", "expect img_start_btn inside focus_ring",
+                          "wait 2000", "expect img_info_btn inside focus_ring"});
     // A new interval holds from the next step on.
     run.settings->settings().setForThisRun(setting::SCAN_INTERVAL, 1000);
     EXPECT_SCRIPT_PASSES(run, {"wait 1000", "expect img_start_btn inside focus_ring", "wait 1000",
                                "expect img_info_btn inside focus_ring",
                                // Far from any button: the switch is the whole screen.
-                               "touch began 900 1200", "touch ended 900 1200", "wait 100",
-                               "expect scene Scene.Info"});
+                               "touch began 900 1200", "touch ended 900 1200", "wait 100", "expect scene Scene.Info"});
 }
 
 TEST(AccessModes, WithTheSwitchOffTheRingWaitsForAKeyAndTouchesAreAsEver) {
     GameRun run;
     run.start();
-    EXPECT_SCRIPT_PASSES(run, {"wait 5000", "expect focus_ring hidden", "touch began 900 1200",
-                               "touch ended 900 1200", "expect scene Scene.Welcome", "key tab",
-                               "expect img_start_btn inside focus_ring", "key down",
-                               "expect img_info_btn inside focus_ring", "key up", "key space",
-                               "expect scene Scene.Menu"});
+    EXPECT_SCRIPT_PASSES(run,
+                         {"wait 5000", "expect focus_ring hidden", "touch began 900 1200", "touch ended 900 1200",
+                          "expect scene Scene.Welcome", "key tab", "expect img_start_btn inside focus_ring", "key down",
+                          "expect img_info_btn inside focus_ring", "key up", "key space", "expect scene Scene.Menu"});
 }
 
 TEST(AccessModes, EachBearWalksItsOwnSideAndThePopupIsBoth) {
