@@ -28,9 +28,12 @@ using testing::Rgba;
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 // Machado, Oliveira and Fernandes (2009), full severity, on linear RGB.
-const Matrix PROTANOPIA{{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-const Matrix DEUTERANOPIA{{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-const Matrix TRITANOPIA{{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+const Matrix PROTANOPIA{
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
+const Matrix DEUTERANOPIA{
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+const Matrix TRITANOPIA{
+    {{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
 const Matrix TYPICAL{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 // The mean CIELAB difference (CIE76) two buttons' faces must keep, pixel
@@ -96,8 +99,10 @@ std::vector<std::string> colourButtons() {
 }
 
 TEST(ColourButtons, StayApartThroughEveryColourVision) {
-    const std::pair<const char*, const Matrix*> visions[] = {
-        {"typical", &TYPICAL}, {"protanopia", &PROTANOPIA}, {"deuteranopia", &DEUTERANOPIA}, {"tritanopia", &TRITANOPIA}};
+    const std::pair<const char*, const Matrix*> visions[] = {{"typical", &TYPICAL},
+                                                             {"protanopia", &PROTANOPIA},
+                                                             {"deuteranopia", &DEUTERANOPIA},
+                                                             {"tritanopia", &TRITANOPIA}};
     const auto colours = colourButtons();
     ASSERT_EQ(colours.size(), 4u);  // red, yellow, green, orange
     std::vector<std::string> fruits;
