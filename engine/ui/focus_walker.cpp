@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-bool named(const std::vector<std::string>& keys, const std::string& name) {
+bool keyListed(const std::vector<std::string>& keys, const std::string& name) {
     return std::find(keys.begin(), keys.end(), name) != keys.end();
 }
 
@@ -95,11 +95,11 @@ std::optional<ControlView> FocusWalker::focused() const {
 
 bool FocusWalker::onKey(const KeyEvent& e) {
     if (e.keyName == "back") return false;
-    const bool presses = keys_.anyKeyPresses || named(keys_.press, e.keyName);
-    const int by = keys_.anyKeyPresses                ? 0
-                   : named(keys_.next, e.keyName)     ? 1
-                   : named(keys_.previous, e.keyName) ? -1
-                                                      : 0;
+    const bool presses = keys_.anyKeyPresses || keyListed(keys_.press, e.keyName);
+    const int by = keys_.anyKeyPresses                    ? 0
+                   : keyListed(keys_.next, e.keyName)     ? 1
+                   : keyListed(keys_.previous, e.keyName) ? -1
+                                                          : 0;
     if (!presses && by == 0) return false;
     // A key acts as it goes down; its lifting is ours too, so nothing else takes it for a press.
     if (e.phase != "down") return true;

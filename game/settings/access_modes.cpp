@@ -7,11 +7,11 @@ namespace game {
 
 namespace {
 
-const engine::FocusKeys KEYBOARD{
+const engine::FocusKeys FOCUS_KEYBOARD_KEYS{
     .next = {"right", "down", "tab", "d", "s"}, .previous = {"left", "up", "a", "w"}, .press = {"enter", "space"}};
-const engine::FocusKeys ONE_SWITCH{.anyKeyPresses = true};
+const engine::FocusKeys FOCUS_SWITCH_KEYS{.anyKeyPresses = true};
 // The sun yellow of the game's buttons with a dark brown edge.
-const engine::FocusLook GAME_RING{.outline = {1, 0.82f, 0.1f, 1}, .edge = {0.35f, 0.18f, 0.05f, 1}};
+const engine::FocusLook FOCUS_GAME_RING{.outline = {1, 0.82f, 0.1f, 1}, .edge = {0.35f, 0.18f, 0.05f, 1}};
 
 }  // namespace
 
@@ -30,7 +30,8 @@ void AccessModes::apply() {
     switchOn_ = switchOn;
     scanMs_ = scanMs;
     walker_.reset();
-    walker_ = std::make_unique<engine::FocusWalker>(app_, switchOn ? ONE_SWITCH : KEYBOARD, GAME_RING);
+    walker_ = std::make_unique<engine::FocusWalker>(app_, switchOn ? FOCUS_SWITCH_KEYS : FOCUS_KEYBOARD_KEYS,
+                                                    FOCUS_GAME_RING);
     if (switchOn) startSwitch();
 }
 
