@@ -131,6 +131,8 @@ const std::vector<Option>& table() {
         {"--words", "", "en|screen",
          "the questions' language: en (English, as designed) or screen (the screen's, where it has voices)",
          setSpokenWords},
+        {"--switch", "", "", "play with one switch: the focus moves on by itself, any key or tap presses",
+         setSwitch([](O& o) -> bool& { return o.settings.switchMode; }, true)},
         {"--headless", "", "", "no window; frames of 1000/60 ms run as fast as the machine allows",
          setSwitch([](O& o) -> bool& { return o.run.headless; }, true)},
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",

@@ -63,7 +63,11 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
     if (!parts.audio) parts.audio = std::make_unique<SilentAudioOutput>();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
     display_ = std::make_unique<Display>(backend_->textures(), config_.contentSize);
+    above_ = Group::create();
     overlay_ = Group::create();
+    marks_ = Group::create();
+    above_->insert(overlay_);
+    above_->insert(marks_);
     touches_ = std::make_unique<TouchRouter>(
         clock_, std::vector<TouchRouter::Layer>{{overlay_.get(), true}, {&display_->stage(), false}});
     alerts_ = std::make_unique<Alerts>(*display_, *overlay_, controls_, *touches_);
@@ -74,8 +78,8 @@ App::~App() {
     // Display objects hold textures of the backend: they go first.
     alerts_.reset();
     touches_.reset();
-    overlay_->removeSelf();
-    overlay_.reset();
+    above_->removeSelf();
+    for (GroupPtr* g : {&marks_, &overlay_, &above_}) g->reset();
     display_.reset();
     backend_.reset();
     mixer_.reset();
@@ -167,7 +171,7 @@ double App::step() {
         runFrame(FRAME_MS);
         owedMs_ -= FRAME_MS;
     }
-    backend_->present(*display_, *overlay_);
+    backend_->present(*display_, *above_);
     if (options_.frames) {
         // A timed start: the line marks the moment the first frame is shown.
         if (++steps_ == 1) log::print("first frame shown");

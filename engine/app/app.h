@@ -160,9 +160,11 @@ public:
     void finish();
 
     /// Draws the current screen to a PNG file.
-    bool screenshot(const std::string& file) { return backend_->screenshot(*display_, *overlay_, file); }
+    bool screenshot(const std::string& file) { return backend_->screenshot(*display_, *above_, file); }
     /// The groups drawn above the stage (alerts).
     Group& overlay() { return *overlay_; }
+    /// Drawn above the overlay and never touched: marks such as a focus ring.
+    Group& marks() { return *marks_; }
 
 private:
     void onTouch(TouchPhase phase, int id, Point content) override;
@@ -188,7 +190,9 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Display> display_;
+    GroupPtr above_;  // the overlay, then the marks
     GroupPtr overlay_;
+    GroupPtr marks_;
     Controls controls_;
     std::unique_ptr<TouchRouter> touches_;
     std::unique_ptr<Alerts> alerts_;

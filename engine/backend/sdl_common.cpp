@@ -42,6 +42,7 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
 
 std::string keyName(SDL_Keycode key) {
     if (key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK) return "back";
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return "enter";
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return name;

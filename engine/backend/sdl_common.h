@@ -18,7 +18,7 @@ namespace engine::sdl {
 void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin);
 
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
-/// key; otherwise SDL's name in lower case.
+/// key, "enter" for both Return keys; otherwise SDL's name in lower case.
 std::string keyName(SDL_Keycode key);
 
 /// Starts SDL subsystems (and the picture loaders) for as long as it lives.

@@ -139,22 +139,33 @@ std::vector<ControlView> ControlSet::enabledInOrder() const {
     std::vector<ControlView> views;
     for (const Entry* e : actingInOrder()) {
         const auto target = e->target.lock();
-        views.push_back({tagOf(*target, e->control), shownBounds(target)});
+        views.push_back({tagOf(*target, e->control), shownBounds(target), target});
     }
     return views;
 }
 
+namespace {
+
+// Presses then releases as a key would. Copies: acting may drop this very control.
+bool actOn(const Control& control) {
+    const Control c = control;
+    if (c.style == TouchStyle::Drag && !c.release) return false;  // moved by a finger only
+    call(c.press);
+    call(c.release);
+    return true;
+}
+
+}  // namespace
+
 bool ControlSet::activate(const std::string& tag) {
-    for (const Entry* e : actingInOrder()) {
-        const auto target = e->target.lock();
-        if (tagOf(*target, e->control) != tag) continue;
-        // Copies: acting may drop this very control.
-        const Control c = e->control;
-        if (c.style == TouchStyle::Drag) return false;  // moved by a finger only
-        call(c.press);
-        call(c.release);
-        return true;
-    }
+    for (const Entry* e : actingInOrder())
+        if (tagOf(*e->target.lock(), e->control) == tag) return actOn(e->control);
+    return false;
+}
+
+bool ControlSet::activate(const DisplayObject& target) {
+    for (const Entry* e : actingInOrder())
+        if (e->target.lock().get() == &target) return actOn(e->control);
     return false;
 }
 
@@ -184,11 +195,16 @@ std::vector<ControlView> Controls::top() const {
     return views;
 }
 
-bool Controls::activate(const std::string& tag) {
+template <class Which>
+bool Controls::activateTop(const Which& which) {
     const auto sets = topSets();
     for (auto it = sets.rbegin(); it != sets.rend(); ++it)
-        if ((*it)->activate(tag)) return true;
+        if ((*it)->activate(which)) return true;
     return false;
 }
+
+bool Controls::activate(const std::string& tag) { return activateTop(tag); }
+
+bool Controls::activate(const DisplayObject& target) { return activateTop(target); }
 
 }  // namespace engine

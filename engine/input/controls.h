@@ -43,7 +43,8 @@ struct Control {
     std::function<void()> cancel;
     /// A held finger moved on or off it (Push, PushTap).
     std::function<void(bool over)> hover;
-    /// Drag: each event of its finger; returns whether it was used.
+    /// Drag: each event of its finger; returns whether it was used. A drag
+    /// control is pressed by a key only when it has a `release`.
     std::function<bool(const TouchEvent&)> drag;
     /// When it can be acted on, beyond being shown; empty: always. A control
     /// that cannot takes no touches: they go on to what lies below.
@@ -57,6 +58,7 @@ struct Control {
 struct ControlView {
     std::string tag;
     Bounds bounds;  ///< content units
+    DisplayObjectRef target;
 };
 
 class Controls;
@@ -85,6 +87,8 @@ public:
     /// Presses then releases the control tagged `tag` as a key would;
     /// false when no control that can be acted on has that tag.
     bool activate(const std::string& tag);
+    /// As activate(tag), for the control of `target`.
+    bool activate(const DisplayObject& target);
     bool isModal() const { return modal_; }
 
 private:
@@ -108,9 +112,13 @@ public:
     std::vector<ControlView> top() const;
     /// Acts on the top screen's control tagged `tag`; false when it has none.
     bool activate(const std::string& tag);
+    /// Acts on the top screen's control of `target`; false when it has none.
+    bool activate(const DisplayObject& target);
 
 private:
     friend class ControlSet;
+    template <class Which>
+    bool activateTop(const Which& which);
     std::vector<ControlSet*> topSets() const;
     void opened(ControlSet* set);
     void closed(ControlSet* set);

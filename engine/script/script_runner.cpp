@@ -141,8 +141,10 @@ void ScriptRunner::check(bool ok, const std::string& what) {
 
 std::vector<DisplayObjectPtr> ScriptRunner::allWithTag(const std::string& name) {
     auto found = findObjects(app_.display().stagePtr(), name);
-    const auto above = findObjects(app_.overlay().shared_from_this(), name);
-    found.insert(found.end(), above.begin(), above.end());
+    for (Group* layer : {&app_.overlay(), &app_.marks()}) {
+        const auto above = findObjects(layer->shared_from_this(), name);
+        found.insert(found.end(), above.begin(), above.end());
+    }
     return found;
 }
 
@@ -416,6 +418,7 @@ void ScriptRunner::dump() {
     };
     forEachObject(app_.display().stagePtr(), describe);
     forEachObject(app_.overlay().shared_from_this(), describe);
+    forEachObject(app_.marks().shared_from_this(), describe);
 }
 
 }  // namespace engine

@@ -18,7 +18,9 @@ class App;
 ///   tap|press|release TARGET     a finger at the centre of the target
 ///   drag TARGET X Y [MS]         from the target to content point X Y
 ///   touch PHASE X Y [ID]         one raw finger event
-///   key NAME                     a key going down and up
+///   key NAME                     a key going down and up, named as the
+///                                window names it: back, left, right, up,
+///                                down, tab, enter, space, w, a, s, d...
 ///   alert N                      answer the open alert with button N
 ///   window close|fullscreen      the window's close button, the fullscreen key;
 ///                                `expect window closing|open|fullscreen|windowed`

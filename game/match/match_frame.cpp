@@ -6,6 +6,7 @@
 #include "game/scene/pictures.h"
 #include "game/scene/scene_names.h"
 #include "game/scene/screen_kit.h"
+#include "game/settings/setting_list.h"
 #include "lib/pemlo/appInfo/app_info.h"
 #include "lib/pemlo/net/pemlo_cgi_request.h"
 
@@ -97,6 +98,8 @@ void MatchFrame::enter() {
     visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
     app_.touches().setMultitouch(settings_.multitouch);
     visit_->backKey = backKeyListener(app_, [this] { onBackKey(); });
+    if (!settings_.human && settings_.gameSettings && !settings_.gameSettings->get(setting::SWITCH_MODE))
+        visit_->bearKeys = std::make_unique<BearKeys>(app_);
     if (!settings_.analyticsOn || settings_.analyticsOn())
         lib::pemlo::PemloCGIRequest::analyticsPing(settings_.analyticsEvent, lib::pemlo::AppInfo::uid());
 }

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/app/app.h"
+#include "game/match/bear_keys.h"
 #include "game/match/channels.h"
 #include "game/match/match_level.h"
 #include "game/match/side.h"
 #include "game/match/spoken_words.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -46,8 +48,9 @@ struct MatchSettings {
     bool celebrateAtEnd = true;
     /// The ready and go pictures stand this far right of the centre.
     double introOffsetX = 10;
-    /// The grown-up's choices, for the language of the spoken words; none:
-    /// English.
+    /// The grown-up's choices: the spoken words' language (none: English),
+    /// and whether a switch plays (two players get a set of keys each unless
+    /// one does).
     const Settings* gameSettings = nullptr;
     /// The level's how-to-play sentences (howToSound), said at the first
     /// intro of the level in a run (as `howToSaid` records); none when empty.
@@ -163,6 +166,7 @@ private:
         engine::ControlSet popupControls;  // the open popup's, above the screen's
         engine::FrameListener frameHandler;
         engine::KeyListener backKey;
+        std::unique_ptr<BearKeys> bearKeys;
         engine::GroupPtr group;
         engine::GroupPtr pausePopup;
         engine::GroupPtr finishPopup;

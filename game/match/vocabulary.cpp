@@ -51,7 +51,7 @@ std::string numberButtonImage(int count) { return "Pic/Game3/" + COUNT_STEMS.at(
 
 std::string fruitButtonImage(int fruit) { return "Pic/Game3/" + FRUIT_STEMS.at(fruit - 1) + "_btn.png"; }
 
-std::string colourButtonImage(int fruit) { return "Pic/Game3/" + COLOUR_STEMS.at(fruit - 1) + "_btn.png"; }
+std::string colourButtonImage(int fruit) { return "Pic/Game3/colour_" + COLOUR_STEMS.at(fruit - 1) + "_btn.png"; }
 
 int FruitQuestion::total() const {
     int sum = 0;

@@ -37,8 +37,8 @@ std::string numberImage(int number);
 std::string numberButtonImage(int count);
 /// By fruit 1 to 5: "Pic/Game3/lemon_btn.png".
 std::string fruitButtonImage(int fruit);
-/// By fruit 1 to 5, the button of its colour: "Pic/Game3/red_btn.png" for
-/// both apple and tomato.
+/// By fruit 1 to 5, the patterned swatch of its colour:
+/// "Pic/Game3/colour_red_btn.png" for both apple and tomato.
 std::string colourButtonImage(int fruit);
 
 /// So many of one fruit.

@@ -1,5 +1,8 @@
 #include "game/scene/game1_visit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/config.h"
 #include "game/match/channels.h"
 #include "game/scene/game1_rules.h"
@@ -26,6 +29,13 @@ constexpr double SHRUNK_BELOW = 0.11;  // what the respawn watcher takes for shr
 constexpr int WITHER_DRAWS = 100000;
 constexpr engine::CircleBodyOptions FRUIT_BODY{
     .radius = 25, .density = 10, .friction = 0.3, .bounce = 0.5, .fixedRotation = true, .linearDamping = 10};
+
+constexpr double PICKED_SCALE = 1.0;
+constexpr double GLOW_RADIUS = 48;
+constexpr engine::Color GLOW_COLOUR{1, 0.95f, 0.45f, 0.7f};
+constexpr int FRUIT_PLACE = -100;  // the fruit come before the baskets, in the tree's order
+constexpr double LANDING_STEP_X = 50;
+constexpr double LANDING_STEP_Y = 36;
 
 constexpr int CELEBRATION_REFRESHES = 30;
 constexpr double CELEBRATION_REFRESH_MS = 100;
@@ -83,6 +93,11 @@ Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group
     // The board hangs in front of the tree: a fruit pushed up behind it
     // never hides the question.
     board_.toFront();
+    // Behind every fruit (they go in just before the masks), above the tree.
+    glow_ = engine::Circle::create(GLOW_RADIUS);
+    glow_->fill = GLOW_COLOUR;
+    glow_->isVisible = false;
+    group.insert(std::size_t(group.indexOf(at(Side::Left).basketMask.get())), glow_);
 }
 
 // ---- the screen ----
@@ -106,7 +121,9 @@ void Game1Visit::buildSide(Side side) {
     s.rightBear = bear("Pic/Game1/b_answer_bear_right.png", "Pic/Game1/r_answer_bear_right.png", "right_bear");
     s.wrongBear = bear("Pic/Game1/b_answer_bear_wrong.png", "Pic/Game1/r_answer_bear_wrong.png", "wrong_bear");
     s.bear2->isVisible = s.rightBear->isVisible = s.wrongBear->isVisible = false;
-    placeImage(display, &group_, "Pic/Game1/big_basket.png", sideTag(side, "basket"), BASKET_X[i], BASKET_Y);
+    baskets_[i] =
+        placeImage(display, &group_, "Pic/Game1/big_basket.png", sideTag(side, "basket"), BASKET_X[i], BASKET_Y);
+    addBasketControl(side);
 }
 
 void Game1Visit::showBear(Side side, bool overBasket) {
@@ -193,6 +210,7 @@ CelebrationLayout Game1Visit::celebrationLayout(Side winner) const {
 void Game1Visit::everyFrame() {
     if (match_.roundPending) startRound();
     watchRespawns();
+    keepPickedInReach();
 }
 
 void Game1Visit::startRound() {
@@ -358,6 +376,7 @@ void Game1Visit::removeFruit(int slot) {
 
 void Game1Visit::removeAllFruit() {
     for (int i = 0; i < game1::SLOT_COUNT; ++i) removeFruit(i);
+    unpick();
 }
 
 void Game1Visit::setTouchable(int slot, bool touchable) {
@@ -371,9 +390,12 @@ void Game1Visit::setTouchable(int slot, bool touchable) {
         frame_.controls().remove(s.image.get());
         return;
     }
-    frame_.controls().add(s.image,
-                          {.style = engine::TouchStyle::Drag,
-                           .drag = [this, slot](const engine::TouchEvent& e) { return onFruitTouch(slot, e); }});
+    const auto home = std::find(game1::TREE_POSITIONS.begin(), game1::TREE_POSITIONS.end(), s.home);
+    frame_.controls().add(s.image, {.tag = "img_c_fruit" + std::to_string(slot + 1),
+                                    .style = engine::TouchStyle::Drag,
+                                    .release = [this, slot] { pick(slot); },
+                                    .drag = [this, slot](const engine::TouchEvent& e) { return onFruitTouch(slot, e); },
+                                    .place = FRUIT_PLACE + int(home - game1::TREE_POSITIONS.begin())});
 }
 
 bool Game1Visit::onFruitTouch(int slot, const engine::TouchEvent& e) {
@@ -394,6 +416,10 @@ bool Game1Visit::onFruitTouch(int slot, const engine::TouchEvent& e) {
             s.held = false;
             s.finger = -1;
             release(slot, s.position());
+            // A finger that came down and went up in place picked the fruit.
+            if (e.phase == engine::TouchPhase::Ended &&
+                std::hypot(e.x - e.xStart, e.y - e.yStart) <= engine::TouchRouter::TAP_SLOP)
+                pick(slot);
             break;
     }
     return true;
@@ -458,6 +484,70 @@ void Game1Visit::seize(int slot) {
     setTouchable(slot, false);
     world_.removeBody(s.body);
     s.body = {};
+}
+
+// ---- tap and tap ----
+
+void Game1Visit::addBasketControl(Side side) {
+    frame_.controls().add(baskets_[sideIndex(side)], {.style = engine::TouchStyle::Lift,
+                                                      .release = [this, side] { sendPicked(side); },
+                                                      .enabled = [this] { return picked_.has_value(); }});
+}
+
+void Game1Visit::pick(int slot) {
+    FruitSlot& s = slots_[std::size_t(slot)];
+    if (s.isEmpty() || !playing() || match_.pointScored) return;
+    unpick();
+    picked_ = slot;
+    app_.tweens().cancelAll(*s.image);  // done growing: it stands out now
+    s.image->xScale = s.image->yScale = PICKED_SCALE;
+    glow_->isVisible = true;
+    keepPickedInReach();
+}
+
+void Game1Visit::unpick() {
+    glow_->isVisible = false;
+    if (!picked_) return;
+    FruitSlot& s = slots_[std::size_t(*picked_)];
+    picked_.reset();
+    if (!s.isEmpty() && !s.withering && !s.rejectedIn) s.image->xScale = s.image->yScale = PICKING_FRUIT_SCALE;
+}
+
+void Game1Visit::keepPickedInReach() {
+    if (!picked_) return;
+    const FruitSlot& s = slots_[std::size_t(*picked_)];
+    // Withered, stolen, held by a finger or behind the pause popup: no longer picked.
+    if (s.isEmpty() || s.withering || s.stolen || s.held || match_.frozen || match_.pointScored) return unpick();
+    glow_->x = s.image->x;
+    glow_->y = s.image->y;
+}
+
+engine::Point Game1Visit::landingIn(Side basket) const {
+    int inside = 0;
+    for (const FruitSlot& s : slots_)
+        if (!s.isEmpty() && basketArea(basket).contains(s.position())) ++inside;
+    const game1::BasketArea& area = basketArea(basket);
+    const double middle = (area.left + area.right) / 2;
+    return {middle + LANDING_STEP_X * (inside % 3 - 1), area.bottom - 0.03 * H - LANDING_STEP_Y * (inside / 3)};
+}
+
+void Game1Visit::sendPicked(Side basket) {
+    if (!picked_) return;
+    const int slot = *picked_;
+    unpick();
+    FruitSlot& s = slots_[std::size_t(slot)];
+    // In flight it is nobody's: no finger, no key, no withering.
+    setTouchable(slot, false);
+    s.inBasket = true;
+    const engine::Point to = landingIn(basket);
+    tweens_.to(s.image, {.x = to.x, .y = to.y},
+               {.timeMs = FLIGHT_MS, .easing = engine::Easing::OutQuad, .onComplete = [this, slot, to] {
+                    FruitSlot& f = slots_[std::size_t(slot)];
+                    if (f.isEmpty() || f.stolen) return;
+                    world_.setPosition(f.body, to);
+                    setTouchable(slot, !match_.frozen);
+                    release(slot, to);
+                }});
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ public:
     static constexpr double WITHER_MS = 3000;
     static constexpr double THIEF_ROLL_MS = 5600;
     static constexpr double AFTER_POINT_MS = 1500;
+    /// A tapped fruit's flight into the tapped basket.
+    static constexpr double FLIGHT_MS = 350;
 
     /// Builds the world's walls and the level's screen on `group`, which outlives the visit.
     Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group, const AgePace& pace);
@@ -81,6 +83,14 @@ private:
     void watchRespawns();
     void seize(int slot);
 
+    // Tap and tap: a fruit picked by a tap (or a key) flies to the basket tapped next.
+    void addBasketControl(Side side);
+    void pick(int slot);
+    void unpick();
+    void keepPickedInReach();
+    void sendPicked(Side basket);
+    engine::Point landingIn(Side basket) const;
+
     BearSide& at(Side side) { return sides_[sideIndex(side)]; }
     /// The bear at rest, or its hover look while a fruit is over its basket.
     void showBear(Side side, bool overBasket);
@@ -97,6 +107,9 @@ private:
     Backdrop backdrop_;
     Game1Board board_;
     std::array<BearSide, 2> sides_;
+    std::array<engine::ImagePtr, 2> baskets_;
+    engine::CirclePtr glow_;  // behind the picked fruit
+    std::optional<int> picked_;
 
     FruitQuestion question_;
     std::vector<FruitSlot> slots_;

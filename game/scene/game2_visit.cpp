@@ -2,12 +2,16 @@
 
 #include "game/config.h"
 #include "game/match/channels.h"
+#include "game/match/switch_grace.h"
 #include "game/scene/layout.h"
 #include "game/scene/screen_kit.h"
 
 namespace game {
 
 namespace {
+
+// What a switch scans while a question is live: yes, no, stop, sound.
+constexpr int LEVEL2_SWITCH_STOPS = 4;
 
 constexpr int DRAWS_PER_TERM = 5;
 constexpr double QUIZ_SLOT_X[3] = {0.42 * W, 0.5 * W, 0.58 * W};
@@ -64,7 +68,9 @@ Game2Visit::Game2Visit(engine::App& app, MatchFrame& frame, engine::Group& group
 
     if (const auto human = frame.settings().human) {
         const std::size_t robot = sideIndex(other(*human));
-        computer_ = std::make_unique<Game2Computer>(app, timers_, pace, [this](bool yes) { computerDecides(yes); });
+        computer_ = std::make_unique<Game2Computer>(
+            app, timers_, pace, [this](bool yes) { computerDecides(yes); },
+            switchGraceTicks(frame.settings().gameSettings, LEVEL2_SWITCH_STOPS, pace.robotTickMs));
         computer_->build(group, YES_X[robot], NO_X[robot]);
     }
     setAnswerInput(true);

@@ -21,8 +21,13 @@ constexpr double DIGIT_GROW_MS = 300;
 std::string countdownTag(Side side) { return side == Side::Left ? "img_lb_time" : "img_rb_time"; }
 }  // namespace
 
-Game3Clocks::Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks)
-    : app_(app), group_(group), bearSeconds_(bearSeconds), hooks_(std::move(hooks)), timers_(app.timers()) {
+Game3Clocks::Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks, double tickMs)
+    : app_(app),
+      group_(group),
+      bearSeconds_(bearSeconds),
+      hooks_(std::move(hooks)),
+      tickMs_(tickMs),
+      timers_(app.timers()) {
     bombTime_ = placeImage(app.display(), &group, "Pic/Game3/bomb_time.png", "img_bomb_time", W / 2, BOMB_TIME_REST_Y);
     reset();
 }
@@ -40,7 +45,7 @@ void Game3Clocks::reset() {
 }
 
 void Game3Clocks::startMatchClock() {
-    matchTimer_ = timers_.repeat(TICK_MS, MATCH_SECONDS, [this](int) { matchClockTick(); });
+    matchTimer_ = timers_.repeat(tickMs_, MATCH_SECONDS, [this](int) { matchClockTick(); });
 }
 
 void Game3Clocks::pauseMatchClock() { app_.timers().pause(matchTimer_); }
@@ -69,7 +74,7 @@ void Game3Clocks::startCountdown(Side side) {
     countdowns_[sideIndex(side)] = bearSeconds_;
     showCountdownDigit(side, bearSeconds_, true);
     countdownSide_ = side;
-    countdownTimer_ = timers_.repeat(TICK_MS, bearSeconds_, [this, side](int) { countdownTick(side); });
+    countdownTimer_ = timers_.repeat(tickMs_, bearSeconds_, [this, side](int) { countdownTick(side); });
 }
 
 void Game3Clocks::pauseCountdown() { app_.timers().pause(countdownTimer_); }

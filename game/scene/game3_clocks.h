@@ -26,8 +26,9 @@ public:
     };
 
     /// Builds the clocks on `group` as a match starts them (see reset());
-    /// a bear's countdown lasts `bearSeconds` (1 to 10).
-    Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks);
+    /// a bear's countdown lasts `bearSeconds` (1 to 10); they tick every
+    /// `tickMs` (longer for a switch player).
+    Game3Clocks(engine::App& app, engine::Group& group, int bearSeconds, Hooks hooks, double tickMs = TICK_MS);
     Game3Clocks(const Game3Clocks&) = delete;
     Game3Clocks& operator=(const Game3Clocks&) = delete;
 
@@ -63,6 +64,7 @@ private:
     engine::Group& group_;
     int bearSeconds_;
     Hooks hooks_;
+    double tickMs_;
     engine::TimerSet timers_;
     engine::TimerId matchTimer_, countdownTimer_;
     std::optional<Side> countdownSide_;

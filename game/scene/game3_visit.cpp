@@ -1,11 +1,15 @@
 #include "game/scene/game3_visit.h"
 
 #include "game/config.h"
+#include "game/match/switch_grace.h"
 #include "game/scene/screen_kit.h"
 
 namespace game {
 
 namespace {
+
+// What a switch scans while the bomb is held: three answers, stop, sound.
+constexpr int LEVEL3_SWITCH_STOPS = 5;
 
 // Each board sits under its three fruit slots.
 constexpr double BOARD_X[2] = {0.2475 * W, 0.7475 * W};
@@ -55,9 +59,12 @@ Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group
                  },
              .landed = [this](Side receiver) { onBombLanded(receiver); },
              .celebrate = [this](Side winner) { frame_.celebrate(winner); }}),
-      clocks_(app, group, pace.bombSeconds,
-              {.matchClockOut = [this] { endMatchOn(bomb_.holder()); },
-               .countdownOut = [this](Side holder) { endMatchOn(holder); }}) {
+      clocks_(
+          app, group, pace.bombSeconds,
+          {.matchClockOut = [this] { endMatchOn(bomb_.holder()); },
+           .countdownOut = [this](Side holder) { endMatchOn(holder); }},
+          // A switch player's countdown is longer by one whole scan of the answers.
+          Game3Clocks::TICK_MS + switchGraceMs(frame.settings().gameSettings, LEVEL3_SWITCH_STOPS) / pace.bombSeconds) {
     if (!frame.settings().human) return;
     const Game3Computer::Hooks hooks{
         .commit = [this] { computerCommit(); },
@@ -68,7 +75,9 @@ Game3Visit::Game3Visit(engine::App& app, MatchFrame& frame, engine::Group& group
                 return Game3Question::slotY(asked ? match_->question->trueButton().slot : 1);
             },
         .press = [this] { computerPress(); }};
-    computer_ = std::make_unique<Game3Computer>(app, timers_, other(*frame.settings().human), pace, hooks);
+    computer_ = std::make_unique<Game3Computer>(
+        app, timers_, other(*frame.settings().human), pace, hooks,
+        switchGraceTicks(frame.settings().gameSettings, LEVEL3_SWITCH_STOPS, pace.robotTickMs));
     computer_->build(group);
 }
 

@@ -14,8 +14,8 @@ constexpr int HURRY_TICKS = 2;
 }  // namespace
 
 Game2Computer::Game2Computer(engine::App& app, engine::TimerSet& timers, const AgePace& pace,
-                             std::function<void(bool yes)> onPress)
-    : app_(app), timers_(timers), pace_(pace), onPress_(std::move(onPress)) {}
+                             std::function<void(bool yes)> onPress, int graceTicks)
+    : app_(app), timers_(timers), pace_(pace), onPress_(std::move(onPress)), graceTicks_(graceTicks) {}
 
 void Game2Computer::build(engine::Group& group, double yesButtonX, double noButtonX) {
     auto finger = [&](const char* tag, double buttonX) {
@@ -28,7 +28,7 @@ void Game2Computer::build(engine::Group& group, double yesButtonX, double noButt
 void Game2Computer::think(int terms, int humanScore, bool rightIsYes) {
     // The youngest players' robot stops speeding up after a few points.
     const int score = pace_.robotSpeedUpUntilScore ? std::min(humanScore, *pace_.robotSpeedUpUntilScore) : humanScore;
-    thinkTicks_ = thinkTicksFor(terms, score);
+    thinkTicks_ = thinkTicksFor(terms, score) + graceTicks_;
     thinkCounter_ = 0;
     rightIsYes_ = rightIsYes;
     yesFinger_->isVisible = true;

@@ -15,9 +15,10 @@ class Game2Computer {
 public:
     /// `onPress` runs when the robot commits, with true for yes. The think
     /// ticker goes into `timers`, which must outlive the robot; it ticks and
-    /// stops speeding up as `pace` says.
+    /// stops speeding up as `pace` says, and thinks `graceTicks` more ticks
+    /// on every question (a switch player's scan).
     Game2Computer(engine::App& app, engine::TimerSet& timers, const AgePace& pace,
-                  std::function<void(bool yes)> onPress);
+                  std::function<void(bool yes)> onPress, int graceTicks = 0);
     Game2Computer(const Game2Computer&) = delete;
     Game2Computer& operator=(const Game2Computer&) = delete;
 
@@ -51,6 +52,7 @@ private:
     engine::TimerId thinkTicker_;
     int thinkCounter_ = 0;
     int thinkTicks_ = 0;
+    int graceTicks_ = 0;
     bool rightIsYes_ = true;
     engine::ImagePtr yesFinger_, noFinger_;
 };

@@ -17,8 +17,9 @@ constexpr double GLIDE_TO_PRESS_MS = 500;
 constexpr double PRESS_BELOW_BUTTON = 0.03 * H;
 }  // namespace
 
-Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks)
-    : app_(app), timers_(timers), side_(side), pace_(pace), hooks_(std::move(hooks)) {}
+Game3Computer::Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks,
+                             int graceTicks)
+    : app_(app), timers_(timers), side_(side), pace_(pace), hooks_(std::move(hooks)), graceTicks_(graceTicks) {}
 
 void Game3Computer::build(engine::Group& group) {
     const bool right = side_ == Side::Right;
@@ -38,7 +39,7 @@ void Game3Computer::startThinking(int maxTicks) {
     app_.tweens().cancelAll(*finger_);
     finger_->y = FINGER_HOME_Y;
     finger_->isVisible = true;
-    thinkTicks_ = app_.random().range(1, maxTicks);
+    thinkTicks_ = app_.random().range(1, maxTicks) + graceTicks_;
     tickCount_ = 0;
     thinking_ = true;
     timers_.scheduler().resume(thinkTicker_);

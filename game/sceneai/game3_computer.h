@@ -28,7 +28,9 @@ public:
 
     /// The robot plays `side`; its think ticker goes into `timers`, which
     /// must outlive it, and ticks as `pace` says. Nothing shows until build().
-    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks);
+    /// `graceTicks` more ticks of thinking on every turn (a switch player's scan).
+    Game3Computer(engine::App& app, engine::TimerSet& timers, Side side, const AgePace& pace, Hooks hooks,
+                  int graceTicks = 0);
     Game3Computer(const Game3Computer&) = delete;
     Game3Computer& operator=(const Game3Computer&) = delete;
 
@@ -71,6 +73,7 @@ private:
     bool thinking_ = false;
     int tickCount_ = 0;
     int thinkTicks_ = 0;
+    int graceTicks_ = 0;
 };
 
 }  // namespace game

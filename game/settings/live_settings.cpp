@@ -6,10 +6,11 @@
 namespace game {
 
 LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
-    : app_(app), settings_(app.system()), sound_(settings_, app.mixer()) {
+    : app_(app), settings_(app.system()), sound_(settings_, app.mixer()), access_(app, settings_) {
     if (start.muted) settings_.setForThisRun(setting::MUTED, true);
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
     if (!start.spokenWords.empty()) settings_.setForThisRun(setting::SPOKEN_WORDS, start.spokenWords);
+    if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
     installGrownUpGate(app_, settings_);
     // --kiosk holds for its run; a kiosk chosen in the corner lasts.
     if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "game/settings/access_modes.h"
 #include "game/settings/play_time_limit.h"
 #include "game/settings/settings.h"
 #include "game/settings/sound_settings.h"
@@ -29,6 +30,7 @@ private:
     SoundSettings sound_;
     ChangeSubscription kiosk_;  // the app's kiosk follows the setting
     PlayTimeLimit playTime_{app_, settings_};
+    AccessModes access_;
 };
 
 }  // namespace game

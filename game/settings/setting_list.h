@@ -37,9 +37,14 @@ inline constexpr FlagSetting NOTICES{"notices", true};
 /// The start-up ping that counts runs.
 inline constexpr FlagSetting ANALYTICS{"analytics", true};
 
+/// One switch plays: the focus moves on by itself, any key or tap presses.
+inline constexpr FlagSetting SWITCH_MODE{"switchMode", false};
+/// How long the switch's focus stays on each control, in ms.
+inline constexpr NumberSetting SCAN_INTERVAL{"scanIntervalMs", 2000, 1000, 4000};
+
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME,  &VOICE_VOLUME, &EFFECT_VOLUME,   &MUTED,
-                                &GROWN_UP_GATE, &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL,
-                                &KIOSK,         &NOTICES,      &ANALYTICS,       &SPOKEN_WORDS};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME,    &EFFECT_VOLUME,   &MUTED,        &GROWN_UP_GATE,
+                                &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL, &KIOSK,        &NOTICES,
+                                &ANALYTICS,    &SPOKEN_WORDS,    &SWITCH_MODE,     &SCAN_INTERVAL};
 
 }  // namespace game::setting

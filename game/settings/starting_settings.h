@@ -14,6 +14,8 @@ struct StartingSettings {
     /// --words: the spoken words' language ("en" or "screen"); empty: as
     /// the settings file has it.
     std::string spokenWords;
+    /// --switch: one switch plays.
+    bool switchMode = false;
 };
 
 }  // namespace game

@@ -71,7 +71,7 @@ TEST_F(WindowBackendTest, F11AndAltEnterSwitchFullscreenAndNeverReachTheGame) {
     EXPECT_DOUBLE_EQ(backend->pixelsPerUnit(), windowed);
     pushKey(SDLK_RETURN, KMOD_NONE);  // Enter alone is the game's
     backend->pollEvents(heard);
-    EXPECT_EQ(heard.keys, (std::vector<std::string>{"return:down", "return:up"}));
+    EXPECT_EQ(heard.keys, (std::vector<std::string>{"enter:down", "enter:up"}));
 }
 
 TEST_F(WindowBackendTest, ClosingTheWindowOfAKioskRunAsksTheLinkGateFirst) {

@@ -50,8 +50,8 @@ TEST(Game3Question, RedCountsTwiceAsAFalseColour) {
 }
 
 TEST(Game3Question, TomatoAndAppleShareTheRedButtonAndAnOrangeFruitIsNotTheOrangeColour) {
-    EXPECT_EQ(colourButtonImage(5), "Pic/Game3/red_btn.png");
-    EXPECT_EQ(colourButtonImage(1), "Pic/Game3/red_btn.png");
+    EXPECT_EQ(colourButtonImage(5), "Pic/Game3/colour_red_btn.png");
+    EXPECT_EQ(colourButtonImage(1), "Pic/Game3/colour_red_btn.png");
     // Two oranges with the number true: the colour button showing the
     // apple's red is false, the one showing the orange's orange is true.
     level3::Question q{

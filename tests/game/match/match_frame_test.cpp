@@ -68,7 +68,7 @@ TEST(MatchFrameBackKey, ActsByThePhaseAndIsAlwaysConsumed) {
     EXPECT_TRUE(run.backKey());  // intro: nothing
     EXPECT_FALSE(run.exists("img_c_pause_popup"));
     EXPECT_FALSE(run.app->keys().dispatch({"back", "up"}));
-    EXPECT_FALSE(run.app->keys().dispatch({"a", "down"}));
+    EXPECT_FALSE(run.app->keys().dispatch({"q", "down"}));  // a key nobody plays with
 
     run.skipIntro();
     EXPECT_TRUE(run.backKey());  // live: the pause popup

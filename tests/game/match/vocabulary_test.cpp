@@ -58,9 +58,11 @@ TEST(Vocabulary, TablesByIndex) {
     EXPECT_EQ(fruitButtonImage(3), "Pic/Game3/lemon_btn.png");
     // Apple and tomato share the colour name and the button.
     EXPECT_EQ(fruitColours()[0], fruitColours()[4]);
-    EXPECT_EQ(colourButtonImage(1), "Pic/Game3/red_btn.png");
-    EXPECT_EQ(colourButtonImage(5), "Pic/Game3/red_btn.png");
-    EXPECT_EQ(colourButtonImage(4), "Pic/Game3/orange_btn.png");
+    EXPECT_EQ(colourButtonImage(1), "Pic/Game3/colour_red_btn.png");
+    EXPECT_EQ(colourButtonImage(5), "Pic/Game3/colour_red_btn.png");
+    // The colour orange has its own swatch, never the orange fruit's button.
+    EXPECT_EQ(colourButtonImage(4), "Pic/Game3/colour_orange_btn.png");
+    EXPECT_NE(colourButtonImage(4), fruitButtonImage(4));
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ TEST(ScreenControls, EachScreenListsItsControlsInOrder) {
         {"level 2 paused",
          {"goto Scene.Game2", "wait 6000", "key back"},
          "img_c_continue_btn img_c_restart_btn img_c_exit_btn"},
+        {"level 1 live: the fruit in the tree's order, then the columns",
+         {"goto Scene.Game1", "wait 6000"},
+         "img_c_fruit13 img_c_fruit2 img_c_fruit4 img_c_fruit9 img_c_fruit5 img_c_fruit25 img_c_fruit22 img_c_fruit24 "
+         "img_c_fruit20 img_c_fruit21 img_c_fruit12 img_c_fruit18 img_c_fruit8 img_c_fruit17 img_c_fruit15 "
+         "img_c_fruit16 img_c_fruit10 img_c_fruit11 img_c_fruit6 img_c_fruit19 img_c_fruit14 img_c_fruit7 "
+         "img_c_fruit23 img_c_fruit1 img_c_fruit3 img_l_stop img_l_music_btn img_r_stop img_r_music_btn"},
+        {"level 3 for two, the blue bear holding the bomb",
+         {"goto Scene.Game3", "wait 6000"},
+         "img_l_number_btn img_l_fruit_btn img_l_colour_btn img_c_stop img_c_music_btn"},
         {"level 3 robot on the right",
          {"goto SceneAI.Game3_L", "wait 6000"},
          "img_l_number_btn img_l_fruit_btn img_l_colour_btn img_c_stop img_c_music_btn"},

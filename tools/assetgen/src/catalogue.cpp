@@ -1,12 +1,14 @@
 #include "catalogue.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "bear.h"
 #include "buttons.h"
 #include "pictures.h"
 #include "props.h"
+#include "swatches.h"
 #include "words.h"
 
 namespace {
@@ -347,12 +349,17 @@ void levelThreePictures(std::vector<Picture>& out) {
                       fruitButton(cr, w, h, f, pressed, coloured);
                   });
     }
-    const std::pair<const char*, Fruit> colours[] = {
-        {"red", Fruit::APPLE}, {"yellow", Fruit::BANANA}, {"green", Fruit::LEMON}};
-    for (const auto& [name, fruit] : colours) {
-        Rgb c = fruit == Fruit::APPLE ? hex(0xe8262e) : fruitColour(fruit);
-        addButton(out, std::string("Pic/Game3/") + name + "_btn", 140, 110,
-                  [c](cairo_t* cr, double w, double h, bool pressed) { colourButton(cr, w, h, c, pressed); });
+    // The colour buttons are swatches with a pattern each, never a fruit's picture.
+    const std::tuple<const char*, Rgb, SwatchPattern> colours[] = {
+        {"red", hex(0xe8262e), SwatchPattern::STRIPES},
+        {"yellow", fruitColour(Fruit::BANANA), SwatchPattern::DOTS},
+        {"green", fruitColour(Fruit::LEMON), SwatchPattern::CHECKS},
+        {"orange", fruitColour(Fruit::ORANGE), SwatchPattern::WAVES}};
+    for (const auto& [name, c, pattern] : colours) {
+        addButton(out, std::string("Pic/Game3/colour_") + name + "_btn", 140, 110,
+                  [c, pattern](cairo_t* cr, double w, double h, bool pressed) {
+                      colourSwatchButton(cr, w, h, c, pattern, pressed);
+                  });
     }
 }
 

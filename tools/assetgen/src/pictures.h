@@ -102,5 +102,3 @@ void handFrame(cairo_t* cr, double w, double h, BearKind kind, int frame);
 void countButton(cairo_t* cr, double w, double h, int count, bool pressed);
 /// A fruit button; a coloured face makes it double as that colour's button.
 void fruitButton(cairo_t* cr, double w, double h, Fruit f, bool pressed, bool colouredFace);
-/// Level 3 colour button: a blob of paint of the colour.
-void colourButton(cairo_t* cr, double w, double h, Rgb colour, bool pressed);

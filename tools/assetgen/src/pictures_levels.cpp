@@ -326,25 +326,3 @@ void fruitButton(cairo_t* cr, double w, double h, Fruit f, bool pressed, bool co
         drawFruit(c, f, cx, cy, fh * 0.85);
     });
 }
-
-void colourButton(cairo_t* cr, double w, double h, Rgb colour, bool pressed) {
-    drawButton(cr, w, h, hex(0xfff8e6), pressed, [&](cairo_t* c, double cx, double cy, double fw, double fh) {
-        // A round blob of paint with a drip: reads as "this colour", not as a thing.
-        cairo_new_path(c);
-        circle(c, cx, cy - fh * 0.04, fh * 0.36);
-        const double bumps[][2] = {{0.9, -0.2}, {-0.85, 0.1}, {0.2, -0.95}, {-0.5, -0.75}};
-        for (const auto& b : bumps)
-            circle(c, cx + b[0] * fh * 0.34 * (fw / fh) * 0.8, cy + b[1] * fh * 0.34, fh * 0.12);
-        roundedRect(c, cx + fh * 0.1, cy, fh * 0.14, fh * 0.42, fh * 0.07);
-        cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
-        // Outline the union: a wide ink stroke under the fill of all the parts.
-        cairo_path_t* blob = cairo_copy_path(c);
-        setColour(c, INK);
-        cairo_set_line_width(c, 8);
-        cairo_stroke(c);
-        cairo_append_path(c, blob);
-        cairo_path_destroy(blob);
-        shadeAndOutline(c, colour, 0);
-        gleam(c, cx - fh * 0.14, cy - fh * 0.16, fh * 0.07, fh * 0.11, 0.6, 0.6);
-    });
-}
