@@ -5,6 +5,7 @@
 #include "game/scene/game2_scene.h"
 #include "game/scene/game3_scene.h"
 #include "game/scene/scene_names.h"
+#include "game/settings/setting_list.h"
 
 namespace game {
 
@@ -62,6 +63,16 @@ LevelTable builtInLevels() {
                     std::optional<Side> human) { return std::make_unique<Game3Scene>(app, settings, level, human); },
          .howTo = "level3"},
     };
+}
+
+MatchSettings matchSettingsFor(const Level& level, const Settings& settings, MatchSettings own) {
+    own.analyticsEvent = level.analyticsEvent;
+    own.analyticsOn = [&settings] { return settings.get(setting::ANALYTICS); };
+    own.music = level.music;
+    own.gameSettings = &settings;
+    own.howTo = level.howTo;
+    own.howToSaid = level.howToSaid;
+    return own;
 }
 
 const Level* findLevel(const LevelTable& levels, int number) {

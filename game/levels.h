@@ -8,6 +8,7 @@
 
 #include "engine/app/app.h"
 #include "game/match/channels.h"
+#include "game/match/match_frame.h"
 #include "game/match/side.h"
 #include "game/scene/pictures.h"
 #include "game/settings/settings.h"
@@ -59,6 +60,12 @@ struct Level {
     /// game (no bear, or one bear on a level for two).
     std::optional<std::string> sceneFor(bool leftChosen, bool rightChosen) const;
 };
+
+/// `own` (how a level's scene uses the frame) with what every match takes
+/// from its level's entry and the run's settings: the event and whether it
+/// may be sent, the music, the spoken words' language, the how-to sentences.
+/// `settings` must outlive the frame.
+MatchSettings matchSettingsFor(const Level& level, const Settings& settings, MatchSettings own = {});
 
 /// The game's levels, in the order of their cards.
 using LevelTable = std::vector<Level>;

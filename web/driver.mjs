@@ -13,7 +13,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { openEngine } from './engines.mjs';
+import { freePort, openEngine } from './engines.mjs';
 
 const SUMMARY = /^(\d+) passed, (\d+) failed$/;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -133,16 +133,6 @@ async function runScript(engine, front, file, options) {
   } finally {
     await page.close();
   }
-}
-
-function freePort() {
-  return new Promise((resolve) => {
-    const server = net.createServer();
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 // The stand-in service (built by scripts/test) serving the page from its own

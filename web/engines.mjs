@@ -148,7 +148,8 @@ async function openPuppeteer(engine) {
 
 // --- WebKitGTK through W3C WebDriver --------------------------------------
 
-function freePort() {
+// A port nothing listens on now, on the loopback.
+export function freePort() {
   return new Promise((resolve) => {
     const server = net.createServer();
     server.listen(0, '127.0.0.1', () => {

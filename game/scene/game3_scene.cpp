@@ -1,26 +1,19 @@
 #include "game/scene/game3_scene.h"
 
-#include "game/settings/setting_list.h"
-
 namespace game {
 
 Game3Scene::Game3Scene(engine::App& app, const Settings& settings, const Level& level, std::optional<Side> human)
     : app_(app),
       settings_(settings),
       frame_(app, *this,
-             MatchSettings{.analyticsEvent = level.analyticsEvent,
-                           .analyticsOn = [&settings] { return settings.get(setting::ANALYTICS); },
-                           .music = level.music,
-                           .multitouch = false,
-                           .controls = FrameControls::CentreColumn,
-                           .human = human,
-                           .celebrationMs = CELEBRATION_MS,
-                           .celebrateAtEnd = false,
-                           // Where the robot starts, the intro stands exactly in the centre.
-                           .introOffsetX = human == Side::Right ? 0.0 : 10.0,
-                           .gameSettings = &settings,
-                           .howTo = level.howTo,
-                           .howToSaid = level.howToSaid}) {}
+             matchSettingsFor(level, settings,
+                              {.multitouch = false,
+                               .controls = FrameControls::CentreColumn,
+                               .human = human,
+                               .celebrationMs = CELEBRATION_MS,
+                               .celebrateAtEnd = false,
+                               // Where the robot starts, the intro stands exactly in the centre.
+                               .introOffsetX = human == Side::Right ? 0.0 : 10.0})) {}
 
 Game3Scene::~Game3Scene() = default;
 

@@ -19,32 +19,25 @@ MenuCorner::MenuCorner(engine::App& app, engine::ControlSet& controls, engine::G
                        std::function<void()> onInfo)
     : app_(app) {
     const double y = layout.cornerButtonsY();
-    info_ = app.newButton(
-        controls, group,
-        {.defaultFile = INFO_PICTURE, .overFile = INFO_PRESSED, .onRelease = std::move(onInfo), .place = CORNER_PLACE});
+    auto button = [&](const char* picture, const char* pressedLook, std::function<void()> action) {
+        return app.newButton(
+            controls, group,
+            {.defaultFile = picture, .overFile = pressedLook, .onRelease = std::move(action), .place = CORNER_PLACE});
+    };
+    info_ = button(INFO_PICTURE, INFO_PRESSED, std::move(onInfo));
     info_->setTag("img_info_btn");
     info_->x = INFO_BUTTON_X;
     info_->y = y;
 
     engine::Mixer& mixer = app.mixer();
-    soundOn_ = app.newButton(controls, group,
-                             {.defaultFile = SOUND_ON_PICTURE,
-                              .overFile = SOUND_PRESSED,
-                              .onRelease =
-                                  [this, &mixer] {
-                                      mixer.pause(channel::MENU_MUSIC);
-                                      showState();
-                                  },
-                              .place = CORNER_PLACE});
-    soundOff_ = app.newButton(controls, group,
-                              {.defaultFile = SOUND_OFF_PICTURE,
-                               .overFile = SOUND_PRESSED,
-                               .onRelease =
-                                   [this, &mixer] {
-                                       mixer.resume(channel::MENU_MUSIC);
-                                       showState();
-                                   },
-                               .place = CORNER_PLACE});
+    soundOn_ = button(SOUND_ON_PICTURE, SOUND_PRESSED, [this, &mixer] {
+        mixer.pause(channel::MENU_MUSIC);
+        showState();
+    });
+    soundOff_ = button(SOUND_OFF_PICTURE, SOUND_PRESSED, [this, &mixer] {
+        mixer.resume(channel::MENU_MUSIC);
+        showState();
+    });
     soundOn_->setTag("img_sound_btn");
     soundOff_->setTag("img_sound_close_btn");
     for (auto* b : {&soundOn_, &soundOff_}) {

@@ -94,8 +94,8 @@ private:
 
 class TapFruitScene : public engine::Scene, private MatchLevel {
 public:
-    TapFruitScene(engine::App& app, const Level& level)
-        : app_(app), frame_(app, *this, MatchSettings{.analyticsEvent = level.analyticsEvent, .music = level.music}) {}
+    TapFruitScene(engine::App& app, const Settings& settings, const Level& level)
+        : app_(app), frame_(app, *this, matchSettingsFor(level, settings)) {}
     void enter(const engine::SceneParams&) override { frame_.enter(); }
     void exit() override { frame_.exit(); }
 
@@ -130,8 +130,8 @@ Level tapFruitLevel() {
             .analyticsEvent = "P_KT_TAPFRUIT",
             .music = cue::GAME_MUSIC,
             .pictureFolder = "Pic/Game3/",
-            .make = [](engine::App& app, Settings&, const Level& level, std::optional<Side>) {
-                return std::make_unique<TapFruitScene>(app, level);
+            .make = [](engine::App& app, Settings& settings, const Level& level, std::optional<Side>) {
+                return std::make_unique<TapFruitScene>(app, settings, level);
             }};
 }
 
