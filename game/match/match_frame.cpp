@@ -95,7 +95,12 @@ void MatchFrame::enter() {
     showToggles(false);  // every visit starts with its music on
 
     playIntro();
-    visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) { applyControlsRequest(); });
+    visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) {
+        applyControlsRequest();
+        // Stopped, not paused: the sentences have been said to the end.
+        if (visit_->howToPending && app_.mixer().state(channel::HOW_TO) == engine::ChannelState::Stopped)
+            introAfterHowTo();
+    });
     app_.touches().setMultitouch(settings_.multitouch);
     visit_->backKey = backKeyListener(app_, [this] { onBackKey(); });
     if (!settings_.human && settings_.gameSettings && !settings_.gameSettings->get(setting::SWITCH_MODE))
@@ -178,6 +183,7 @@ MatchFrame::SoundToggle MatchFrame::makeSoundToggle(const std::string& prefix, d
 }
 
 void MatchFrame::showToggles(bool off) {
+    visit_->musicOff = off;
     for (SoundToggle& t : visit_->toggles) {
         t.on->isVisible = !off;
         t.off->isVisible = off;
@@ -206,7 +212,24 @@ void MatchFrame::setScore(Side side, int points) {
     shown = fresh;
 }
 
-void MatchFrame::playIntro() { runIntro(false); }
+void MatchFrame::playIntro() {
+    if (settings_.howTo.empty() || !settings_.howToSaid || *settings_.howToSaid) return runIntro(false);
+    // The level's first visit in a run says how to play it before anything
+    // else is said; the intro waits for the end of it. Meanwhile the stop
+    // button and the back key hold the sentences as they hold live play.
+    *settings_.howToSaid = true;
+    play(app_.mixer(), cue::HOW_TO, howToSound(words(), settings_.howTo));
+    visit_->howToPending = true;
+    visit_->matchPhase = MatchPhase::Pause;
+    requestControls(ControlsRequest::Enable);
+}
+
+void MatchFrame::introAfterHowTo() {
+    visit_->howToPending = false;
+    visit_->matchPhase = MatchPhase::None;
+    setControlsLive(false);
+    runIntro(false);
+}
 
 void MatchFrame::playRestartIntro() { runIntro(true); }
 
@@ -236,10 +259,6 @@ void MatchFrame::introStep(bool restart) {
             visit_->goPicture = make("Pic/Begin/go.png", "img_c_go");
             if (restart) setVolumeUnlessPaused(mixer, channel::GAME_MUSIC, volume::SILENT);
             play(mixer, cue::READY, beginSound(words(), "ready"));
-            if (!restart && !settings_.howTo.empty() && settings_.howToSaid && !*settings_.howToSaid) {
-                play(mixer, cue::HOW_TO, howToSound(words(), settings_.howTo));
-                *settings_.howToSaid = true;
-            }
             grow(visit_->readyPicture);
             break;
         }
@@ -260,6 +279,7 @@ void MatchFrame::introStep(bool restart) {
             } else {
                 level_.startMatch();
                 play(mixer, settings_.music);
+                if (visit_->musicOff) mixer.pause(channel::GAME_MUSIC);  // switched off while the how-to was said
             }
             break;
         default: break;
@@ -289,7 +309,7 @@ void MatchFrame::pauseMatch() {
     // Only live play pauses: a stop tap in the frame after a decided
     // question would otherwise open a popup over the pending next question.
     if (visit_->matchPhase != MatchPhase::Pause) return;
-    level_.freeze();
+    if (!visit_->howToPending) level_.freeze();  // before the intro the level has nothing going
     app_.mixer().pause(channel::HOW_TO);
     requestControls(ControlsRequest::Disable);
     visit_->pausePopup = app_.display().newGroup();  // above the scene's group
@@ -302,7 +322,7 @@ void MatchFrame::pauseMatch() {
 
 void MatchFrame::continueMatch() {
     play(app_.mixer(), cue::CLICK);
-    level_.unfreeze();
+    if (!visit_->howToPending) level_.unfreeze();
     app_.mixer().resume(channel::HOW_TO);
     requestControls(ControlsRequest::Enable);
     closePopup(visit_->pausePopup);
@@ -313,6 +333,10 @@ void MatchFrame::restartMatch(MatchPopup popup) {
     if (popup == MatchPopup::Finish) app_.mixer().stop(channel::FINISH);
     play(app_.mixer(), cue::CLICK);
     app_.mixer().stop(channel::HOW_TO);
+    if (visit_->howToPending) {  // no match has begun yet: its intro plays now
+        closePopup(visit_->pausePopup);
+        return introAfterHowTo();
+    }
     level_.resetForRestart(popup);
     if (visit_->scoreImages[0]) {
         setScore(Side::Left, 0);

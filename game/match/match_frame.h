@@ -52,8 +52,9 @@ struct MatchSettings {
     /// and whether a switch plays (two players get a set of keys each unless
     /// one does).
     const Settings* gameSettings = nullptr;
-    /// The level's how-to-play sentences (howToSound), said at the first
-    /// intro of the level in a run (as `howToSaid` records); none when empty.
+    /// The level's how-to-play sentences (howToSound), said before the first
+    /// intro of the level in a run (as `howToSaid` records), which waits for
+    /// their end; none when empty.
     std::string howTo;
     std::shared_ptr<bool> howToSaid;
 };
@@ -108,8 +109,9 @@ public:
     void setScore(Side side, int points);
 
     /// The stop button or the back key in live play: the level freezes,
-    /// the controls go inert and the pause popup opens. Does nothing
-    /// unless play is live (matchPhase "pause").
+    /// the controls go inert and the pause popup opens; also while the
+    /// how-to sentences are said, which it holds. Does nothing unless play
+    /// is live (matchPhase "pause").
     void pauseMatch();
     /// The continue button: the level lets go and play is live again.
     void continueMatch();
@@ -150,6 +152,7 @@ private:
     void setControlsLive(bool live);
     void playIntro();
     void playRestartIntro();
+    void introAfterHowTo();
     void runIntro(bool restart);
     void introStep(bool restart);
     engine::ButtonPtr popupButton(engine::Group* popup, const char* name, double y, std::function<void()> action);
@@ -173,6 +176,8 @@ private:
         MatchPhase matchPhase = MatchPhase::None;
         ControlsRequest controlsRequest = ControlsRequest::None;
         bool controlsLive = false;
+        bool howToPending = false;  // the first intro waits while the how-to sentences are said
+        bool musicOff = false;      // the sound toggles show the music switched off
         int introTick = 0;
         std::array<int, 2> scores{};
         std::array<engine::ImagePtr, 2> scoreImages;

@@ -45,6 +45,9 @@ struct RunSetup {
     engine::DrawMode drawMode = engine::DrawMode::Fast;
     /// The levels on the menu.
     LevelTable levels = builtInLevels();
+    /// Whether the levels' how-to sentences count as said before the run,
+    /// so that every intro begins at entry; a test of the sentences says no.
+    bool howToSaid = true;
 };
 
 class GameRun {
@@ -73,7 +76,10 @@ public:
             *app,
             StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate, .spokenWords = setup.spokenWords});
         if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
-        registerScenes(*app, settings->settings(), setup.levels);
+        // Each run says the sentences once of its own, as a launch of the game does.
+        LevelTable levels = setup.levels;
+        for (Level& level : levels) level.howToSaid = std::make_shared<bool>(setup.howToSaid);
+        registerScenes(*app, settings->settings(), std::move(levels));
     }
 
     /// Goes to the first scene, as the entry does.
