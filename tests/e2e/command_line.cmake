@@ -29,10 +29,13 @@ expect_run(gate_on 0 " passed, 0 failed" ""
 expect_run(gate_off 0 " passed, 0 failed" ""
            "${GAME}" --platform Android --no-grown-up-gate --documents "${DOCUMENTS}/gate_off"
            --script "${SCRIPTS}/gate/gate_off.script")
-# Questions and how-to-play sentences in the screen's language, through every screen that says them.
-expect_run(words_screen 0 " passed, 0 failed" ""
-           "${GAME}" --lang ja --words screen --seed 7 --documents "${DOCUMENTS}/words"
-           --script "${SCRIPTS}/words/ja.script")
+# Questions and how-to-play sentences in the screen's language, one script
+# per language with voices (ja also through every screen that says them).
+foreach(language en ja zh-Hans zh-Hant)
+  expect_run(words_${language} 0 " passed, 0 failed" ""
+             "${GAME}" --lang ${language} --words screen --seed 7 --documents "${DOCUMENTS}/words-${language}"
+             --script "${SCRIPTS}/words/${language}.script")
+endforeach()
 expect_run(bad_words 2 "^$" "^fruitbears: --words is 'en' or 'screen', not 'fr'[^\n]*\n$" "${GAME}" --words fr)
 foreach(gate_script grown_up_passes lockout)
   expect_run(gate_${gate_script} 0 " passed, 0 failed" ""
