@@ -34,7 +34,7 @@ export default async function ({ page, check, waitFor, tap, toPage, gameUrl, fro
   await tap('img_c_card');
   await waitFor('expect scene Scene.Person', 'the centre card opens the player selection');
   await tap('img_go_btn');
-  await waitFor('expect scene Scene.Game1\nexpect lbl_question text 2 Bananas', 'level 1 starts', 6000);
+  await waitFor('expect scene Scene.Game1\nexpect lbl_question text 2 Bananas', 'level 1 starts', 12000);  // after its how-to sentences and intro
   await back();
   await waitFor('expect scene Scene.Game1\nexpect img_c_pause_popup visible', 'back in level 1 opens the pause popup');
 }

@@ -113,7 +113,7 @@ export default async function (t) {
 
     // Level 1 with both players: two fingers drag the two bananas at once.
     await intoLevel('img_c_card', []);
-    await waitFor('expect scene Scene.Game1\nexpect lbl_question text 2 Bananas', 'level 1 asks for 2 bananas', 6000);
+    await waitFor('expect scene Scene.Game1\nexpect lbl_question text 2 Bananas', 'level 1 asks for 2 bananas', 12000);  // after its how-to sentences and intro
     const fullscreen = await page.evaluate(() => window.fullscreenRequests);
     check(fullscreen === 1, 'the first tap, and only the first, asks for the whole screen (' + fullscreen + ' requests)');
     // The two lowest bananas on the tree, one finger each, at the same time.
