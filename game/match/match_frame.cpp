@@ -97,8 +97,10 @@ void MatchFrame::enter() {
     playIntro();
     visit_->frameHandler = engine::FrameListener(app_.frames(), [this](double) {
         applyControlsRequest();
-        // Stopped, not paused: the sentences have been said to the end.
-        if (visit_->howToPending && app_.mixer().state(channel::HOW_TO) == engine::ChannelState::Stopped)
+        // Stopped, not paused: the sentences have been said to the end. A
+        // pause opened just as they ended holds the intro until continue.
+        if (visit_->howToPending && !visit_->pausePopup &&
+            app_.mixer().state(channel::HOW_TO) == engine::ChannelState::Stopped)
             introAfterHowTo();
     });
     app_.touches().setMultitouch(settings_.multitouch);

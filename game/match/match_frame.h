@@ -75,7 +75,8 @@ public:
     MatchFrame& operator=(const MatchFrame&) = delete;
 
     /// Scene entry: builds the screen (the level's, then the columns),
-    /// starts the intro, the per-frame handler and the back key, sets
+    /// starts the intro (at the level's first visit in a run, the how-to
+    /// sentences it waits for), the per-frame handler and the back key, sets
     /// multitouch and sends the analytics ping.
     void enter();
     /// Scene exit: stops the music and the level, cancels every timer of

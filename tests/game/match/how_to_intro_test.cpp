@@ -77,6 +77,19 @@ TEST(HowToIntro, ThePausePopupHoldsTheSentencesAndTheWaitForThem) {
     EXPECT_TRUE(run.isShown("img_c_ready"));
 }
 
+TEST(HowToIntro, APauseOpenedAsTheSentencesEndHoldsTheIntroUntilContinue) {
+    Level2Run run("Scene.Game2", firstOfTheRun());
+    ASSERT_TRUE(
+        run.waitFor([&] { return run.app->mixer().report(channel::HOW_TO).state == engine::ChannelState::Stopped; }));
+    EXPECT_TRUE(run.backKey());
+    EXPECT_TRUE(run.isShown("img_c_pause_popup"));
+    run.wait(3000);
+    EXPECT_FALSE(run.exists("img_c_ready"));
+    ASSERT_TRUE(run.tap("img_c_continue_btn"));
+    run.wait(110 + engine::FRAME_MS);
+    EXPECT_TRUE(run.isShown("img_c_ready"));
+}
+
 TEST(HowToIntro, RestartDuringTheSentencesEndsThemAndBeginsTheMatch) {
     Level2Run run("Scene.Game2", firstOfTheRun());
     engine::Mixer& mixer = run.app->mixer();
