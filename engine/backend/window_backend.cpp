@@ -31,6 +31,7 @@ public:
         windowedWidth_ = int(content_.width * fit);
         windowedHeight_ = int(content_.height * fit);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        sdl::limitBackingStore(int(std::ceil(content_.width)), int(std::ceil(content_.height)));
         int width = windowedWidth_, height = windowedHeight_;
         SDL_Rect screen{0, 0, width, height};
         if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {

@@ -10,4 +10,10 @@ namespace engine::sdl {
 /// and where; 0 where touches only ever lift (the desktop).
 Uint32 watchCancelledTouches();
 
+/// Asks the platform, before the window is made, to back it with no more
+/// pixels than a picture of `width` x `height` needs, fitted whole, where
+/// the screen has more (a browser page at device scale 2, which then scales
+/// the canvas up). The desktop's window keeps the screen's pixels.
+void limitBackingStore(int width, int height);
+
 }  // namespace engine::sdl

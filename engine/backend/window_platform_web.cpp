@@ -2,6 +2,9 @@
 
 #include "engine/backend/window_platform.h"
 
+// In window_platform_web.js.
+extern "C" void engine_limit_backing_store(int width, int height);
+
 namespace engine::sdl {
 
 namespace {
@@ -38,5 +41,7 @@ Uint32 watchCancelledTouches() {
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouchCancel);
     return cancelEvent;
 }
+
+void limitBackingStore(int width, int height) { engine_limit_backing_store(width, height); }
 
 }  // namespace engine::sdl
