@@ -16,4 +16,10 @@ Uint32 watchCancelledTouches();
 /// the canvas up). The desktop's window keeps the screen's pixels.
 void limitBackingStore(int width, int height);
 
+/// Asks the platform, before the renderer is made, to keep the window's
+/// pixels from one shown frame to the next, so that a frame may redraw only
+/// what changed. False where it cannot: a desktop window's buffers are
+/// swapped, and what is in the one drawn next is undefined.
+bool keepPixelsBetweenFrames();
+
 }  // namespace engine::sdl

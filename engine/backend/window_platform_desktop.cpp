@@ -7,4 +7,6 @@ Uint32 watchCancelledTouches() { return 0; }
 
 void limitBackingStore(int, int) {}
 
+bool keepPixelsBetweenFrames() { return false; }
+
 }  // namespace engine::sdl

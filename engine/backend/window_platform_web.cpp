@@ -4,6 +4,7 @@
 
 // In window_platform_web.js.
 extern "C" void engine_limit_backing_store(int width, int height);
+extern "C" void engine_keep_drawing_buffer();
 
 namespace engine::sdl {
 
@@ -43,5 +44,10 @@ Uint32 watchCancelledTouches() {
 }
 
 void limitBackingStore(int width, int height) { engine_limit_backing_store(width, height); }
+
+bool keepPixelsBetweenFrames() {
+    engine_keep_drawing_buffer();
+    return true;
+}
 
 }  // namespace engine::sdl

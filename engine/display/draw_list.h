@@ -66,6 +66,12 @@ public:
     bool coversTarget() const;
     const Bounds& visible() const { return visible_; }
     DrawCounts counts() const;
+    /// The box on the target, in whole pixels, whose pixels differ between
+    /// `before` and this frame: where the target still holds `before`, a
+    /// redraw of that box alone shows this frame. The whole visible box
+    /// when the two differ in more than where pictures and shapes are and
+    /// how they look (another screen, other clips); empty when they are equal.
+    Bounds changedSince(const DrawList& before) const;
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
