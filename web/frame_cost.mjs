@@ -10,40 +10,31 @@ const TABLET = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true,
 const SECONDS = 5;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Every process of the browser: its own and its descendants.
-function browserProcesses(rootPid) {
-  const parents = new Map();
+// Processor seconds the browser's processes (its own and all below it)
+// have used so far, user and system, from /proc.
+function browserCpuSeconds(rootPid) {
+  const TICKS = 100;  // Linux's clock ticks a second for /proc
+  const processes = new Map();
   for (const name of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
       const stat = fs.readFileSync('/proc/' + name + '/stat', 'utf8');
-      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      processes.set(Number(name), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
     } catch (error) { /* gone meanwhile */ }
   }
   const family = new Set([rootPid]);
   for (let grown = true; grown;) {
     grown = false;
-    for (const [pid, parent] of parents) {
+    for (const [pid, { parent }] of processes) {
       if (!family.has(pid) && family.has(parent)) {
         family.add(pid);
         grown = true;
       }
     }
   }
-  return [...family];
-}
-
-// Processor seconds the browser's processes have used so far (user and system).
-function browserCpuSeconds(rootPid) {
-  const TICKS = 100;  // Linux's clock ticks a second for /proc
   let ticks = 0;
-  for (const pid of browserProcesses(rootPid)) {
-    try {
-      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      ticks += Number(fields[11]) + Number(fields[12]);
-    } catch (error) { /* gone meanwhile */ }
-  }
+  for (const pid of family) ticks += processes.has(pid) ? processes.get(pid).ticks : 0;
   return ticks / TICKS;
 }
 
