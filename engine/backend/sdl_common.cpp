@@ -44,7 +44,7 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
     }
     canvas.textures().prepare(frame);
-    frame.replay(canvas);
+    frame.replay(canvas, region);
     if (region) canvas.popClip();
 }
 

@@ -124,8 +124,10 @@ void DrawList::dropHidden() {
 
 bool DrawList::coversTarget() const { return commands_.size() > 1 && hidesTarget(commands_[1]); }
 
-void DrawList::replay(Canvas& canvas) const {
+void DrawList::replay(Canvas& canvas, const std::optional<Bounds>& within) const {
     for (const DrawCommand& c : commands_) {
+        const bool shown = c.kind == DrawCommand::Kind::Texture || c.kind == DrawCommand::Kind::Triangles;
+        if (within && shown && overlapArea(paintedBox(c), *within) <= 0) continue;
         switch (c.kind) {
             case DrawCommand::Kind::Texture: canvas.drawTexture(c.texture, c.src, c.quad, c.tint); break;
             case DrawCommand::Kind::Triangles: canvas.fillTriangles(c.points, c.tint); break;

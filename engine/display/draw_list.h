@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/display/canvas.h"
@@ -59,8 +60,9 @@ public:
 
     /// Forgets every command, and so lets go of the pictures they show.
     void clear() { commands_.clear(); }
-    /// Plays the commands onto `canvas`.
-    void replay(Canvas& canvas) const;
+    /// Plays the commands onto `canvas`; with `within`, only the pictures
+    /// and shapes that may touch a pixel inside it.
+    void replay(Canvas& canvas, const std::optional<Bounds>& within = std::nullopt) const;
     /// True when the first picture paints every visible pixel opaquely, so
     /// nothing needs clearing first.
     bool coversTarget() const;

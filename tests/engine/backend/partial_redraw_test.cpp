@@ -14,8 +14,8 @@ std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, const SDL_Surface& surface)
     SDL_RenderFlush(renderer);
     std::vector<Uint32> out(std::size_t(surface.w) * std::size_t(surface.h));
     for (int y = 0; y < surface.h; ++y)
-        std::memcpy(&out[std::size_t(y) * std::size_t(surface.w)], static_cast<const Uint8*>(surface.pixels) + y * surface.pitch,
-                    std::size_t(surface.w) * 4);
+        std::memcpy(&out[std::size_t(y) * std::size_t(surface.w)],
+                    static_cast<const Uint8*>(surface.pixels) + y * surface.pitch, std::size_t(surface.w) * 4);
     return out;
 }
 
