@@ -3,7 +3,7 @@
 // holds, and the processor time of the animated title against a trivial
 // page that clears and fills a canvas of the same size every animation
 // frame, both measured over the same seconds in the same browser.
-// Part of scripts/web measure.
+// Run by scripts/web measure (web/measure.mjs).
 import fs from 'node:fs';
 
 const TABLET = { width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
