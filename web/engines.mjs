@@ -52,8 +52,28 @@ class Fingers {
   }
 }
 
+// Puppeteer runs every evaluate in a Firefox page as if the player had
+// touched it (WebDriver BiDi's userActivation), and a page once touched may
+// start its sound by itself: the driver's looks into the page must not
+// count as a gesture, or sound held until the player's first one could not
+// be told from sound let run before it. Every realm of the session shares
+// the one prototype taken here.
+function evaluateWithoutGesture(page) {
+  let realm = Object.getPrototypeOf(page.mainFrame().mainRealm().realm);
+  while (realm && !Object.prototype.hasOwnProperty.call(realm, 'callFunction')) realm = Object.getPrototypeOf(realm);
+  if (!realm || realm.withoutGesture) return;
+  realm.withoutGesture = true;
+  for (const name of ['callFunction', 'evaluate']) {
+    const original = realm[name];
+    realm[name] = function (source, awaitPromise, options = {}) {
+      return original.call(this, source, awaitPromise, { ...options, userActivation: false });
+    };
+  }
+}
+
 class PuppeteerPage {
   constructor(engine, browser, page, context) {
+    if (engine === 'firefox') evaluateWithoutGesture(page);
     this.engine = engine;
     this.browser = browser;
     this.page = page;

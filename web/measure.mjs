@@ -2,11 +2,13 @@
 // this machine's loopback and on a line of 2.5 MB/s with 40 ms latency
 // (Chromium's network emulation), each from an empty cache, side by side:
 // when the title's first frame shows, and when level 1 is ready to start
-// (every file in, the touches open). Also the sizes of what the page loads.
+// (every file in, the touches open). Also the sizes of what the page loads,
+// and what frames cost at device scale 2 (web/frame_cost.mjs).
 // Run: scripts/web measure
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { measureFrames } from './frame_cost.mjs';
 
 const LINE = { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6 };
 const RUNS = 3;
@@ -48,4 +50,5 @@ export default async function ({ engine, newPage, check, skip, startService, gam
     const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
     console.log(`${file}: ${(bytes.length / 1e6).toFixed(2)} MB, ${(gzip / 1e6).toFixed(2)} MB compressed (gzip -9)`);
   }
+  await measureFrames({ newPage, check, gameUrl });
 }

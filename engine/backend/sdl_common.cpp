@@ -11,7 +11,8 @@ namespace engine {
 
 namespace sdl {
 
-void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin) {
+void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
+               const std::optional<Bounds>& region) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Bounds shown = frame.visible();
@@ -21,12 +22,18 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
     };
     const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
+    if (region) canvas.pushClip(*region);
     if (!margins && frame.coversTarget()) {
         // The frame paints every pixel itself.
-    } else if (margin.top == margin.bottom) {
+    } else if (margin.top == margin.bottom && !region) {
         // One colour: a plain clear, many times cheaper than a filled shape in software.
         SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
         SDL_RenderClear(renderer);
+    } else if (margin.top == margin.bottom) {
+        // A clear would ignore the region.
+        SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, nullptr);
     } else {
         const SDL_Vertex backdrop[4] = {{{0, 0}, top, {0, 0}},
                                         {{float(w), 0}, top, {0, 0}},
@@ -37,7 +44,8 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
     }
     canvas.textures().prepare(frame);
-    frame.replay(canvas);
+    frame.replay(canvas, region);
+    if (region) canvas.popClip();
 }
 
 std::string keyName(SDL_Keycode key) {

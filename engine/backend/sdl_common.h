@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/backend/backend.h"
@@ -14,8 +15,10 @@
 namespace engine::sdl {
 
 /// Fills the target with the margin colours, unless the frame paints every
-/// pixel of it itself, and plays the recorded frame onto it.
-void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin);
+/// pixel of it itself, and plays the recorded frame onto it; with a
+/// `region`, only the pixels inside it (the rest of the target kept).
+void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
+               const std::optional<Bounds>& region = std::nullopt);
 
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
 /// key, "enter" for both Return keys; otherwise SDL's name in lower case.

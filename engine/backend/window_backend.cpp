@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/backend/backend.h"
 #include "engine/backend/sdl_common.h"
@@ -31,6 +32,7 @@ public:
         windowedWidth_ = int(content_.width * fit);
         windowedHeight_ = int(content_.height * fit);
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        sdl::limitBackingStore(int(std::ceil(content_.width)), int(std::ceil(content_.height)));
         int width = windowedWidth_, height = windowedHeight_;
         SDL_Rect screen{0, 0, width, height};
         if (options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0) {
@@ -47,6 +49,7 @@ public:
             return;
         }
         if (!options.icon.empty()) setIcon(resources + "/" + options.icon);
+        keepsPixels_ = sdl::keepPixelsBetweenFrames();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -128,9 +131,12 @@ public:
         // A still screen is shown once: the same frame again would only
         // burn the processor (and a tablet's battery).
         if (!stale_ && frame_ == shown_) return;
+        // Where the window keeps the frame on screen, only what changed is drawn again.
+        std::optional<Bounds> region;
+        if (keepsPixels_ && !stale_) region = frame_.changedSince(shown_);
         // The last screen lets go of its pictures before the new one's are made.
         shown_.clear();
-        sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
+        sdl::drawFrame(renderer_, *canvas_, frame_, margin_, region);
         SDL_RenderPresent(renderer_);
         std::swap(frame_, shown_);
         stale_ = false;
@@ -248,9 +254,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlCanvas> canvas_;
-    DrawList frame_;     // the frame being drawn
-    DrawList shown_;     // the frame on screen
-    bool stale_ = true;  // the screen must be drawn anew, whatever it shows
+    DrawList frame_;            // the frame being drawn
+    DrawList shown_;            // the frame on screen
+    bool stale_ = true;         // the screen must be drawn anew, whatever it shows
+    bool keepsPixels_ = false;  // the window keeps the last frame's pixels
     std::map<SDL_FingerID, int> fingers_;
     Uint32 cancelledTouchEvent_ = 0;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/backend/window_platform.h"
 
+// In window_platform_web.js.
+extern "C" void engine_limit_backing_store(int width, int height);
+extern "C" void engine_keep_drawing_buffer();
+
 namespace engine::sdl {
 
 namespace {
@@ -37,6 +41,13 @@ Uint32 watchCancelledTouches() {
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_FALSE, nullptr);
     emscripten_set_touchcancel_callback("#canvas", nullptr, EM_TRUE, onTouchCancel);
     return cancelEvent;
+}
+
+void limitBackingStore(int width, int height) { engine_limit_backing_store(width, height); }
+
+bool keepPixelsBetweenFrames() {
+    engine_keep_drawing_buffer();
+    return true;
 }
 
 }  // namespace engine::sdl

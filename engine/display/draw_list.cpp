@@ -1,5 +1,6 @@
 #include "engine/display/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/display.h"
@@ -36,6 +37,23 @@ bool isWhole(double v) { return near(v, std::round(v)); }
 bool isExactSize(const DrawCommand& c) {
     return isUpright(c.quad) && near(c.quad[1].x - c.quad[0].x, c.src.xMax - c.src.xMin) &&
            near(c.quad[3].y - c.quad[0].y, c.src.yMax - c.src.yMin) && isWhole(c.quad[0].x) && isWhole(c.quad[0].y);
+}
+
+// The target pixels a picture or shape may touch.
+Bounds paintedBox(const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::Texture) return boundsOfQuad(c.quad);
+    Bounds b{c.points[0].x, c.points[0].y, c.points[0].x, c.points[0].y};
+    for (const Point& p : c.points) {
+        b.xMin = std::min(b.xMin, p.x);
+        b.yMin = std::min(b.yMin, p.y);
+        b.xMax = std::max(b.xMax, p.x);
+        b.yMax = std::max(b.yMax, p.y);
+    }
+    return b;
+}
+
+Bounds unite(const Bounds& a, const Bounds& b) {
+    return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
 }
 
 }  // namespace
@@ -106,8 +124,10 @@ void DrawList::dropHidden() {
 
 bool DrawList::coversTarget() const { return commands_.size() > 1 && hidesTarget(commands_[1]); }
 
-void DrawList::replay(Canvas& canvas) const {
+void DrawList::replay(Canvas& canvas, const std::optional<Bounds>& within) const {
     for (const DrawCommand& c : commands_) {
+        const bool shown = c.kind == DrawCommand::Kind::Texture || c.kind == DrawCommand::Kind::Triangles;
+        if (within && shown && overlapArea(paintedBox(c), *within) <= 0) continue;
         switch (c.kind) {
             case DrawCommand::Kind::Texture: canvas.drawTexture(c.texture, c.src, c.quad, c.tint); break;
             case DrawCommand::Kind::Triangles: canvas.fillTriangles(c.points, c.tint); break;
@@ -115,6 +135,28 @@ void DrawList::replay(Canvas& canvas) const {
             case DrawCommand::Kind::PopClip: canvas.popClip(); break;
         }
     }
+}
+
+Bounds DrawList::changedSince(const DrawList& before) const {
+    if (commands_.size() != before.commands_.size() || !(visible_ == before.visible_)) return visible_;
+    bool changed = false;
+    Bounds box;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand &now = commands_[i], &was = before.commands_[i];
+        if (now == was) continue;
+        const bool shown = now.kind == DrawCommand::Kind::Texture || now.kind == DrawCommand::Kind::Triangles;
+        if (now.kind != was.kind || !shown) return visible_;
+        const Bounds both = unite(paintedBox(now), paintedBox(was));
+        box = changed ? unite(box, both) : both;
+        changed = true;
+    }
+    if (!changed) return {};
+    // Whole pixels, with one more all round for the filtering at the edges,
+    // inside what is visible.
+    box = {std::max(visible_.xMin, std::floor(box.xMin) - 1), std::max(visible_.yMin, std::floor(box.yMin) - 1),
+           std::min(visible_.xMax, std::ceil(box.xMax) + 1), std::min(visible_.yMax, std::ceil(box.yMax) + 1)};
+    if (box.xMax <= box.xMin || box.yMax <= box.yMin) return {};
+    return box;
 }
 
 DrawCounts DrawList::counts() const {

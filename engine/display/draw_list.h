@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/display/canvas.h"
@@ -59,13 +60,20 @@ public:
 
     /// Forgets every command, and so lets go of the pictures they show.
     void clear() { commands_.clear(); }
-    /// Plays the commands onto `canvas`.
-    void replay(Canvas& canvas) const;
+    /// Plays the commands onto `canvas`; with `within`, only the pictures
+    /// and shapes that may touch a pixel inside it.
+    void replay(Canvas& canvas, const std::optional<Bounds>& within = std::nullopt) const;
     /// True when the first picture paints every visible pixel opaquely, so
     /// nothing needs clearing first.
     bool coversTarget() const;
     const Bounds& visible() const { return visible_; }
     DrawCounts counts() const;
+    /// The box on the target, in whole pixels, whose pixels differ between
+    /// `before` and this frame: where the target still holds `before`, a
+    /// redraw of that box alone shows this frame. The whole visible box
+    /// when the two differ in more than where pictures and shapes are and
+    /// how they look (another screen, other clips); empty when they are equal.
+    Bounds changedSince(const DrawList& before) const;
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool operator==(const DrawList& other) const { return commands_ == other.commands_; }

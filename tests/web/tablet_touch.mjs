@@ -48,13 +48,18 @@ export default async function (t) {
     const soundState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     await page.waitFor(() => !!(Module.SDL2 && Module.SDL2.audioContext), 10000);
     const margin = await toPage(-20, 640);
-    // Only Firefox (set to block sound) can hold it back as a tablet does,
-    // and not on every run: now and then it lets the title's sound run
-    // before any gesture, which is said here, not counted, until understood.
-    // Where it is held, the gesture below must set it running.
-    const heldState = await soundState();
-    if (heldState !== 'suspended') {
-      skip('sound held until a gesture (' + t.engine + ' lets it run before one: ' + heldState + ')');
+    // Firefox is set to block sound until a gesture, as a tablet's browser
+    // does: there the sound stays held (a context let run starts within a
+    // couple of seconds), and the gesture below must set it running.
+    // Headless Chromium lets any page's sound run before a gesture.
+    if (t.engine === 'firefox') {
+      const ranEarly = await page.waitFor(() => Module.SDL2.audioContext.state !== 'suspended', 3000);
+      check(!ranEarly, 'the sound is held until the first gesture (' + (await soundState()) + ')');
+    } else {
+      const heldState = await soundState();
+      if (heldState !== 'suspended') {
+        skip('sound held until a gesture (' + t.engine + ' lets it run before one: ' + heldState + ')');
+      }
     }
     if (t.engine === 'webkit') await page.click(margin.x, margin.y);
     else {

@@ -149,5 +149,35 @@ TEST_F(DrawListTest, TheSameSceneRecordsEqualAndAnyMoveDiffers) {
     EXPECT_FALSE(list == before);
 }
 
+// Only what differs needs drawing again where the target keeps the last
+// frame: the old and new places of what moved or changed, in whole pixels
+// with one more round them; everything when the frames differ in kind.
+TEST_F(DrawListTest, WhatChangedIsTheOldAndNewPlaceOfWhatChanged) {
+    auto dot = place("dot", 20, 20);  // covers 15..25
+    auto other = place("dot", 70, 50);
+    record();
+    DrawList before = list;
+    EXPECT_EQ(list.changedSince(before), Bounds{});
+
+    dot->x = 30.5;  // 25.5..35.5, drawn at 26..36 on whole pixels
+    record();
+    EXPECT_EQ(list.changedSince(before), (Bounds{14, 14, 37, 26}));
+
+    before = list;
+    other->alpha = 0.5;
+    record();
+    EXPECT_EQ(list.changedSince(before), (Bounds{64, 44, 76, 56}));
+
+    before = list;
+    dot->x = 97;  // cut to what is visible
+    record();
+    EXPECT_EQ(list.changedSince(before), (Bounds{25, 14, 100, 26}));
+
+    before = list;
+    place("dot", 50, 40);  // one more picture: another frame altogether
+    record();
+    EXPECT_EQ(list.changedSince(before), (Bounds{0, 0, 100, 80}));
+}
+
 }  // namespace
 }  // namespace engine
