@@ -39,6 +39,8 @@ struct RunSetup {
     bool muted = false;
     /// The spoken words' language, as --words gives it; empty: the default.
     std::string spokenWords;
+    /// Less motion, as --reduced-motion gives it.
+    bool reducedMotion = false;
     /// The age band the levels' timing follows, for this run; none: the settings file's.
     std::optional<std::string> ageBand;
     /// How the headless backend draws screenshots.
@@ -69,9 +71,10 @@ public:
         backend = headless.get();
         parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        settings = std::make_unique<LiveSettings>(
-            *app,
-            StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate, .spokenWords = setup.spokenWords});
+        settings = std::make_unique<LiveSettings>(*app, StartingSettings{.muted = setup.muted,
+                                                                         .grownUpGate = setup.grownUpGate,
+                                                                         .spokenWords = setup.spokenWords,
+                                                                         .reducedMotion = setup.reducedMotion});
         if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
         registerScenes(*app, settings->settings(), setup.levels);
     }
