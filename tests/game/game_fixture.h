@@ -39,6 +39,8 @@ struct RunSetup {
     bool muted = false;
     /// The spoken words' language, as --words gives it; empty: the default.
     std::string spokenWords;
+    /// One switch plays, as --switch gives it.
+    bool switchMode = false;
     /// Less motion, as --reduced-motion gives it.
     bool reducedMotion = false;
     /// The age band the levels' timing follows, for this run; none: the settings file's.
@@ -74,6 +76,7 @@ public:
         settings = std::make_unique<LiveSettings>(*app, StartingSettings{.muted = setup.muted,
                                                                          .grownUpGate = setup.grownUpGate,
                                                                          .spokenWords = setup.spokenWords,
+                                                                         .switchMode = setup.switchMode,
                                                                          .reducedMotion = setup.reducedMotion});
         if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
         registerScenes(*app, settings->settings(), setup.levels);
