@@ -108,7 +108,8 @@ void Tweens::apply(Running& r, DisplayObject& o, double progress) {
 
 void Tweens::applyStill(Running& r, DisplayObject& o, double progress) {
     // It takes its end values only at the end, so what reads them (a game
-    // asking where a thing is) reads the same as with the movement there.
+    // asking whether a thing has shrunk away) never sees them sooner than
+    // it would with the movement.
     const bool arrived = progress >= 1;
     const double fadeMs = std::min(STILL_FADE_MS, r.timeMs);
     const double leftMs = (1 - progress) * r.timeMs;
