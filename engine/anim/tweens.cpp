@@ -80,6 +80,12 @@ void Tweens::unfade(const Running& r) {
     if (auto object = r.object.lock()) object->alpha = r.restAlpha;
 }
 
+double Tweens::restingAlpha(const DisplayObject& o) const {
+    for (const auto& [id, other] : running_)
+        if (other.key == &o && other.still && other.valuesRead) return other.restAlpha;
+    return o.alpha;
+}
+
 void Tweens::cancel(TweenId id) {
     const auto it = running_.find(id.value);
     if (it == running_.end()) return;
@@ -156,8 +162,10 @@ void Tweens::update() {
         if (!r.valuesRead) {
             // Start values are read when the tween really starts, so chained
             // tweens pick up where the previous one left the object.
+            // One that starts while another is fading the object must not
+            // take the fade for the object's own alpha.
+            r.restAlpha = restingAlpha(*object);
             r.valuesRead = true;
-            r.restAlpha = object->alpha;
             const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
                 {&r.target.x, &DisplayObject::x},
                 {&r.target.y, &DisplayObject::y},

@@ -119,6 +119,8 @@ private:
     static void applyStill(Running& r, DisplayObject& o, double progress);
     // Takes a still tween's fade away, so a cancelled one leaves its object seen.
     static void unfade(const Running& r);
+    // The object's alpha as it is outside any still tween's fade.
+    double restingAlpha(const DisplayObject& o) const;
 
     const Clock& clock_;
     std::uint64_t nextId_ = 1;

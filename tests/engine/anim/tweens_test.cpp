@@ -145,7 +145,7 @@ TEST(LessMotionTest, HoldsStillAndFadesOverToTheEnd) {
     }
 }
 
-TEST_F(TweensTest, LessMotionLeavesFadesAloneAndACancelledMoveSeen) {
+TEST_F(TweensTest, LessMotionLeavesFadesAloneAndEveryMoveEndsSeen) {
     app->tweens().setReducedMotion(true);
     box->alpha = 0;
     app->tweens().to(box, {.alpha = 1}, {.timeMs = 1000});
@@ -161,6 +161,17 @@ TEST_F(TweensTest, LessMotionLeavesFadesAloneAndACancelledMoveSeen) {
     app->tweens().cancel(move);
     EXPECT_DOUBLE_EQ(box->alpha, 1);
     EXPECT_DOUBLE_EQ(box->x, 0);
+
+    // A second move that starts while the first fades the object out.
+    app->tweens().to(box, {.x = 100}, {.timeMs = 1000});
+    app->runFrame();
+    app->advance(900);
+    ASSERT_LT(box->alpha, 1);
+    app->tweens().to(box, {.y = 100}, {.timeMs = 1000});
+    app->advance(1200);
+    EXPECT_DOUBLE_EQ(box->alpha, 1);
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    EXPECT_DOUBLE_EQ(box->y, 100);
 }
 
 TEST(ArcPathTest, JumpDropAndRiseToAHigherTarget) {

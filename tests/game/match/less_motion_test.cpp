@@ -57,18 +57,18 @@ int seenMoves(engine::App& app, const Objects& objects, double ms, bool physics)
     return moves;
 }
 
-// One animated thing: a run brought to just before it, what to watch and
-// for how long.
+// One animated thing: a run brought to just before it (shared, so a level's
+// run is dropped as what it is), what to watch and for how long.
 struct Animated {
     const char* what;
-    std::function<std::unique_ptr<GameRun>(RunSetup)> prepare;
+    std::function<std::shared_ptr<GameRun>(RunSetup)> prepare;
     std::function<Objects(GameRun&)> watched;
     double ms;
     bool physics = false;  // the physics world places them
 };
 
-std::unique_ptr<GameRun> onTheTitle(RunSetup setup, double ms) {
-    auto run = std::make_unique<GameRun>(setup);
+std::shared_ptr<GameRun> onTheTitle(RunSetup setup, double ms) {
+    auto run = std::make_shared<GameRun>(setup);
     run->start();
     run->app->advance(ms);
     return run;
@@ -84,11 +84,11 @@ TEST(LessMotion, NothingSeenSlidesGrowsTurnsOrFlies) {
         {"a bear peeks in and out", [](RunSetup s) { return onTheTitle(s, 1100); }, tag("img_peek_b_bear"), 1500},
         {"the start button grows", [](RunSetup s) { return onTheTitle(s, 7400); }, tag("img_start_btn"), 1000},
         {"the match's ready grows",
-         [](RunSetup s) -> std::unique_ptr<GameRun> { return std::make_unique<Level1Run>(s); }, tag("img_c_ready"),
+         [](RunSetup s) -> std::shared_ptr<GameRun> { return std::make_shared<Level1Run>(s); }, tag("img_c_ready"),
          2000},
         {"level 1's fruit grow on the tree",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<Level1Run>(s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<Level1Run>(s);
              run->until(Level1Run::FIRST_ROUND_MS - 3 * engine::FRAME_MS);
              return run;
          },
@@ -102,8 +102,8 @@ TEST(LessMotion, NothingSeenSlidesGrowsTurnsOrFlies) {
          },
          600, true},
         {"a tapped fruit flies to its basket",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<Level1Run>(s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<Level1Run>(s);
              run->skipIntro();
              run->wait(600);  // grown
              const int asked = run->freeOfKind(run->askedKind()).at(0);
@@ -121,31 +121,31 @@ TEST(LessMotion, NothingSeenSlidesGrowsTurnsOrFlies) {
          },
          Game1Visit::FLIGHT_MS - 2 * engine::FRAME_MS},
         {"the thief walks in",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<Level1Run>(s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<Level1Run>(s);
              run->skipIntro();
              run->scene().thief().start(Side::Left);
              return run;
          },
          tag("img_c_thief_walk"), 2500},
         {"level 2's question grows",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<GameRun>(s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<GameRun>(s);
              run->start();
              run->app->scenes().gotoScene("Scene.Game2");
              return run;
          },
          tag("lbl_question"), 8000},
         {"the bomb flies to the other bear",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<Level3Run>("Scene.Game3", s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<Level3Run>("Scene.Game3", s);
              run->skipIntro();
              run->answer(Side::Left, true);
              return run;
          },
          tag("bomb_animation"), 1500},
         {"level 3's clocks grow and glide",
-         [](RunSetup s) -> std::unique_ptr<GameRun> { return std::make_unique<Level3Run>("Scene.Game3", s); },
+         [](RunSetup s) -> std::shared_ptr<GameRun> { return std::make_shared<Level3Run>("Scene.Game3", s); },
          [](GameRun& run) {
              return [&run] {
                  std::vector<engine::DisplayObjectPtr> all;
@@ -156,8 +156,8 @@ TEST(LessMotion, NothingSeenSlidesGrowsTurnsOrFlies) {
          },
          8000},
         {"the robot's finger goes to its answer",
-         [](RunSetup s) -> std::unique_ptr<GameRun> {
-             auto run = std::make_unique<Level3Run>("SceneAI.Game3_R", s);
+         [](RunSetup s) -> std::shared_ptr<GameRun> {
+             auto run = std::make_shared<Level3Run>("SceneAI.Game3_R", s);
              run->skipIntro();
              return run;
          },
