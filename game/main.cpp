@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         (*line.exitCode == 0 ? std::cout : std::cerr) << line.output;
         return *line.exitCode;
     }
-    const game::Options& options = line.options;
+    game::Options options = line.options;
+    options.settings.reducedMotion = options.settings.reducedMotion || game::pageAsksForLessMotion();
 
     engine::App app(game::appConfig(installedAssets()), options.run);
     if (!app.canRun()) return 1;

@@ -133,6 +133,8 @@ const std::vector<Option>& table() {
          setSpokenWords},
         {"--switch", "", "", "play with one switch: the focus moves on by itself, any key or tap presses",
          setSwitch([](O& o) -> bool& { return o.settings.switchMode; }, true)},
+        {"--reduced-motion", "", "", "less motion: what would slide, shake or fly fades over instead",
+         setSwitch([](O& o) -> bool& { return o.settings.reducedMotion; }, true)},
         {"--headless", "", "", "no window; frames of 1000/60 ms run as fast as the machine allows",
          setSwitch([](O& o) -> bool& { return o.run.headless; }, true)},
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",

@@ -11,4 +11,8 @@ namespace game {
 /// functions the page exports; on the desktop it does nothing.
 void offerToPage(engine::App& app);
 
+/// Whether the page's browser asks for less motion (its
+/// prefers-reduced-motion); on the desktop, never.
+bool pageAsksForLessMotion();
+
 }  // namespace game

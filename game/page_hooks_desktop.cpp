@@ -5,4 +5,6 @@ namespace game {
 // A desktop run has no page to answer.
 void offerToPage(engine::App&) {}
 
+bool pageAsksForLessMotion() { return false; }
+
 }  // namespace game

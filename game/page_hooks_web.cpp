@@ -16,6 +16,11 @@ namespace game {
 
 void offerToPage(engine::App& app) { live = &app; }
 
+// web/start.js reads the browser's media query; a page without it asks nothing.
+bool pageAsksForLessMotion() {
+    return EM_ASM_INT({ return Module.fruitbearsLessMotion ? Module.fruitbearsLessMotion() : 0; }) != 0;
+}
+
 }  // namespace game
 
 // What the page asks the live game between frames: the browser's back

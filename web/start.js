@@ -101,6 +101,11 @@ Module.fruitbearsLanguage = function () {
   return Module.fruitbearsText(String(tag).slice(0, 64));
 };
 
+// Whether the browser asks pages for less motion: the game starts with it.
+Module.fruitbearsLessMotion = function () {
+  return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+};
+
 // What kind of device the page is on, from what the browser says of itself.
 // iPadOS asks for desktop pages and calls itself a Mac: a Mac with a touch
 // screen is an iPad.

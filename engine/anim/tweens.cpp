@@ -49,6 +49,8 @@ TweenId Tweens::arc(const DisplayObjectPtr& object, ArcOptions options) {
 
 TweenId Tweens::add(const DisplayObjectPtr& object, Running running) {
     if (!object) return {};
+    const TweenTo& t = running.target;
+    running.still = reducedMotion_ && (running.arc || t.x || t.y || t.xScale || t.yScale || t.rotation);
     TweenId id{nextId_++};
     running_.emplace(id.value, std::move(running));
     return id;
@@ -73,13 +75,34 @@ void Tweens::resume(TweenId id) {
     r->lastNow = clock_.now();  // paused time does not count
 }
 
-void Tweens::cancel(TweenId id) { running_.erase(id.value); }
+void Tweens::unfade(const Running& r) {
+    if (!r.still || !r.valuesRead) return;
+    if (auto object = r.object.lock()) object->alpha = r.restAlpha;
+}
+
+double Tweens::restingAlpha(const DisplayObject& o) const {
+    for (const auto& [id, other] : running_)
+        if (other.key == &o && other.still && other.valuesRead) return other.restAlpha;
+    return o.alpha;
+}
+
+void Tweens::cancel(TweenId id) {
+    const auto it = running_.find(id.value);
+    if (it == running_.end()) return;
+    unfade(it->second);
+    running_.erase(it);
+}
 
 void Tweens::cancelAll(const DisplayObject& object) {
-    std::erase_if(running_, [&](const auto& entry) { return entry.second.key == &object; });
+    std::erase_if(running_, [&](const auto& entry) {
+        if (entry.second.key != &object) return false;
+        unfade(entry.second);
+        return true;
+    });
 }
 
 void Tweens::apply(Running& r, DisplayObject& o, double progress) {
+    if (r.still) return applyStill(r, o, progress);
     if (r.arc) {
         o.x = r.arc->from.x + (r.arc->to.x - r.arc->from.x) * progress;
         o.y = progress >= 1 ? r.arc->to.y : arcY(*r.arc, progress);
@@ -87,6 +110,29 @@ void Tweens::apply(Running& r, DisplayObject& o, double progress) {
     }
     const double eased = progress >= 1 ? 1 : ease(r.easing, progress);
     for (const Property& p : r.properties) o.*p.field = p.from + (p.to - p.from) * eased;
+}
+
+void Tweens::applyStill(Running& r, DisplayObject& o, double progress) {
+    // It takes its end values only at the end, so what reads them (a game
+    // asking whether a thing has shrunk away) never sees them sooner than
+    // it would with the movement.
+    const bool arrived = progress >= 1;
+    const double fadeMs = std::min(STILL_FADE_MS, r.timeMs);
+    const double leftMs = (1 - progress) * r.timeMs;
+    const double seen = arrived || leftMs >= fadeMs ? 1 : leftMs / fadeMs;
+    const double eased = progress >= 1 ? 1 : ease(r.easing, progress);
+    for (const Property& p : r.properties) {
+        if (p.field == &DisplayObject::alpha)
+            r.restAlpha = p.from + (p.to - p.from) * eased;
+        else
+            o.*p.field = arrived ? p.to : p.from;
+    }
+    if (r.arc) {
+        const Point at = arrived ? r.arc->to : r.arc->from;
+        o.x = at.x;
+        o.y = at.y;
+    }
+    o.alpha = r.restAlpha * seen;
 }
 
 void Tweens::update() {
@@ -113,9 +159,13 @@ void Tweens::update() {
             r.lastNow = now;
         }
         if (r.elapsed < r.delayMs) continue;
-        if (r.properties.empty() && !r.arc) {
+        if (!r.valuesRead) {
             // Start values are read when the tween really starts, so chained
             // tweens pick up where the previous one left the object.
+            // One that starts while another is fading the object must not
+            // take the fade for the object's own alpha.
+            r.restAlpha = restingAlpha(*object);
+            r.valuesRead = true;
             const std::pair<const std::optional<double>*, double DisplayObject::*> fields[] = {
                 {&r.target.x, &DisplayObject::x},
                 {&r.target.y, &DisplayObject::y},

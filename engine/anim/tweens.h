@@ -55,7 +55,19 @@ double arcY(const ArcOptions& arc, double s);
 /// been removed (or freed) silently drops its animations.
 class Tweens {
 public:
+    /// How long a movement's fade-out lasts when motion is reduced.
+    static constexpr double STILL_FADE_MS = 180;
+
     explicit Tweens(const Clock& clock) : clock_(clock) {}
+
+    /// With less motion, a tween or arc made from now on that would move,
+    /// scale or turn its object keeps it still instead: the object stays as
+    /// it was, fades out in the last STILL_FADE_MS and shows with its end
+    /// values when the movement would have ended, and completes then (alpha
+    /// alone still tweens). Cancelled, it keeps its start values and its
+    /// alpha. Tweens already running go on as they were made.
+    void setReducedMotion(bool on) { reducedMotion_ = on; }
+    bool reducedMotion() const { return reducedMotion_; }
 
     TweenId to(const DisplayObjectPtr& object, const TweenTo& target, TweenOptions options);
     TweenId arc(const DisplayObjectPtr& object, ArcOptions options);
@@ -92,6 +104,9 @@ private:
         Easing easing;
         std::function<void()> onComplete;
         long madeInFrame;
+        bool still = false;       // less motion: held, then faded over to its end values
+        double restAlpha = 1;     // a still tween's alpha outside its fade
+        bool valuesRead = false;  // start values are read when it really starts
         bool started = false;
         double elapsed = 0;  // ms since the clock started, delay included
         double lastNow = 0;
@@ -101,9 +116,15 @@ private:
     // The running tween, or null when it is over; a stale handle is reported.
     Running* find(TweenId id, std::string_view action);
     static void apply(Running& r, DisplayObject& o, double progress);
+    static void applyStill(Running& r, DisplayObject& o, double progress);
+    // Takes a still tween's fade away, so a cancelled one leaves its object seen.
+    static void unfade(const Running& r);
+    // The object's alpha as it is outside any still tween's fade.
+    double restingAlpha(const DisplayObject& o) const;
 
     const Clock& clock_;
     std::uint64_t nextId_ = 1;
+    bool reducedMotion_ = false;
     std::map<std::uint64_t, Running> running_;
 };
 

@@ -17,7 +17,9 @@ namespace {
 constexpr double CORNER_FIRST_ROW_Y = 230;
 constexpr double CORNER_ROW_GAP = 100;
 constexpr double CORNER_KEY_SIZE = 84;
+constexpr double CORNER_LAST_ROW_Y = 1030;  // above the back key
 const int VOLUME_STEPS[] = {0, 25, 50, 75, 100};
+constexpr int SCAN_SECONDS = setting::SCAN_INTERVAL.max / 1000;
 
 // The index of the step nearest to `volume`.
 int volumeStep(int volume) {
@@ -65,6 +67,9 @@ std::vector<CornerScene::Choice> CornerScene::choices() const {
     for (std::size_t i = 1; i < levelNumbers.size(); ++i)
         levelsShown.push_back(words.level + std::to_string(levelNumbers[i]));
     const std::string minutes = words.minutes;
+    std::vector<std::string> scanSteps;  // whole seconds
+    for (int seconds = 1; seconds <= SCAN_SECONDS; ++seconds)
+        scanSteps.push_back(std::to_string(seconds) + words.seconds);
     return {
         {"music", words.music, volumesShown(), [&s] { return volumeStep(s.get(setting::MUSIC_VOLUME)); },
          [&s](int i) { s.set(setting::MUSIC_VOLUME, VOLUME_STEPS[i]); }},
@@ -86,6 +91,11 @@ std::vector<CornerScene::Choice> CornerScene::choices() const {
         flag("kiosk", words.kiosk, setting::KIOSK),
         flag("notices", words.notices, setting::NOTICES),
         flag("analytics", words.analytics, setting::ANALYTICS),
+        flag("motion", words.reducedMotion, setting::REDUCED_MOTION),
+        flag("switch", words.switchMode, setting::SWITCH_MODE),
+        {"scan", words.scanInterval, scanSteps,
+         [&s] { return std::clamp((s.get(setting::SCAN_INTERVAL) + 500) / 1000, 1, SCAN_SECONDS) - 1; },
+         [&s](int i) { s.set(setting::SCAN_INTERVAL, (i + 1) * 1000); }},
     };
 }
 
@@ -103,9 +113,12 @@ void CornerScene::enter(const engine::SceneParams&) {
 
     rows_ = choices();
     values_.clear();
+    // The rows close up, keys and all, when there are more than fit.
+    const double gap = std::min(CORNER_ROW_GAP, (CORNER_LAST_ROW_Y - CORNER_FIRST_ROW_Y) / double(rows_.size() - 1));
+    const double keySize = std::min(CORNER_KEY_SIZE, gap - 8);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Choice& row = rows_[i];
-        const double y = CORNER_FIRST_ROW_Y + double(i) * CORNER_ROW_GAP;
+        const double y = CORNER_FIRST_ROW_Y + double(i) * gap;
         auto name = grownUpLabel(app_, group, row.name, 36, 0.06 * W, y, "lbl_c_corner_" + row.key + "_name");
         name->anchorX = 0;
         values_.push_back(grownUpLabel(app_, group, "", 38, 0.75 * W, y, "lbl_c_corner_" + row.key));
@@ -116,11 +129,11 @@ void CornerScene::enter(const engine::SceneParams&) {
             chosen.choose(next);
             showValues();
         };
-        auto less = grownUpKey(app_, group, 0.58 * W, y, CORNER_KEY_SIZE, grown_up_look::KEY,
-                               "img_c_corner_" + row.key + "_less", "-");
+        auto less =
+            grownUpKey(app_, group, 0.58 * W, y, keySize, grown_up_look::KEY, "img_c_corner_" + row.key + "_less", "-");
         controls_.add(less, {.release = [step] { step(-1); }, .place = place});
-        auto more = grownUpKey(app_, group, 0.92 * W, y, CORNER_KEY_SIZE, grown_up_look::KEY,
-                               "img_c_corner_" + row.key + "_more", "+");
+        auto more =
+            grownUpKey(app_, group, 0.92 * W, y, keySize, grown_up_look::KEY, "img_c_corner_" + row.key + "_more", "+");
         controls_.add(more, {.release = [step] { step(+1); }, .place = place + 1});
     }
     showValues();

@@ -21,6 +21,10 @@ struct CornerWords {
     const char* minutes;  // after a number of minutes
     const char* level;    // before a level's number
     const char* back;
+    const char* reducedMotion;
+    const char* switchMode;
+    const char* scanInterval;
+    const char* seconds;  // after a number of seconds
 };
 
 /// The corner's words in `language` (zh-Hant, zh-Hans, ja; English otherwise).

@@ -5,6 +5,7 @@
 
 #include "game/config.h"
 #include "game/match/channels.h"
+#include "game/match/switch_grace.h"
 #include "game/scene/game1_rules.h"
 #include "game/scene/layout.h"
 #include "game/scene/screen_kit.h"
@@ -33,7 +34,8 @@ constexpr engine::CircleBodyOptions FRUIT_BODY{
 constexpr double PICKED_SCALE = 1.0;
 constexpr double GLOW_RADIUS = 48;
 constexpr engine::Color GLOW_COLOUR{1, 0.95f, 0.45f, 0.7f};
-constexpr int FRUIT_PLACE = -100;  // the fruit come before the baskets, in the tree's order
+constexpr int LEVEL1_SWITCH_STOPS = game1::SLOT_COUNT + 2;  // the fruit and the two baskets
+constexpr int FRUIT_PLACE = -100;                           // the fruit come before the baskets, in the tree's order
 constexpr double LANDING_STEP_X = 50;
 constexpr double LANDING_STEP_Y = 36;
 
@@ -82,7 +84,11 @@ Game1Visit::Game1Visit(engine::App& app, MatchFrame& frame, engine::Group& group
              {.playing = [this] { return playing(); },
               .seize = [this](int slot) { seize(slot); },
               .judge = [this](Side basket) { judgeBasket(basket); },
-              .respawn = [this](int slot) { respawnSlot(slot); }}) {
+              .respawn = [this](int slot) { respawnSlot(slot); }}),
+      // A switch player's ring takes up to a whole scan to reach a fruit, and
+      // as long again to bring it to a basket: the thief comes a whole scan
+      // less often, so a fruit picked is seldom taken on its way.
+      thiefRollMs_(THIEF_ROLL_MS + switchGraceMs(frame.settings().gameSettings, LEVEL1_SWITCH_STOPS)) {
     buildWalls();
     buildSide(Side::Left);
     buildSide(Side::Right);
@@ -148,7 +154,7 @@ void Game1Visit::startMatch() {
     match_ = {.roundPending = true};
     roundWatch_ = engine::FrameListener(app_.frames(), [this](double) { everyFrame(); });
     witherTimer_ = timers_.repeat(WITHER_MS, engine::FOREVER, [this](int) { witherOne(); });
-    thiefTimer_ = timers_.repeat(THIEF_ROLL_MS, engine::FOREVER, [this](int) { thief_.roll(); });
+    thiefTimer_ = timers_.repeat(thiefRollMs_, engine::FOREVER, [this](int) { thief_.roll(); });
 }
 
 void Game1Visit::restartPlay() {

@@ -21,6 +21,8 @@ namespace game {
 class Game1Visit {
 public:
     static constexpr double WITHER_MS = 3000;
+    /// Between the thief's rolls; longer by one whole scan of the fruit and
+    /// the baskets while one switch plays.
     static constexpr double THIEF_ROLL_MS = 5600;
     static constexpr double AFTER_POINT_MS = 1500;
     /// A tapped fruit's flight into the tapped basket.
@@ -114,6 +116,7 @@ private:
     FruitQuestion question_;
     std::vector<FruitSlot> slots_;
     Game1Thief thief_;  // after the slots and the question it looks at
+    double thiefRollMs_;
     engine::TimerId witherTimer_, thiefTimer_;
 
     /// What the match in play knows; a restart starts a fresh one.

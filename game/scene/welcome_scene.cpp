@@ -104,6 +104,10 @@ void WelcomeScene::build() {
 void WelcomeScene::wobble(int ticks) {
     timers_.cancel(wobbleTimer_);
     wobbleCount_ = 0;
+    if (app_.tweens().reducedMotion()) {
+        titleBears_->rotation = 0;  // the bears stand still
+        return;
+    }
     wobbleTimer_ = timers_.repeat(WOBBLE_TICK_MS, ticks, [this](int) {
         ++wobbleCount_;
         titleBears_->rotation = wobbleRotation(wobbleCount_);

@@ -11,11 +11,17 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (!start.grownUpGate) settings_.setForThisRun(setting::GROWN_UP_GATE, false);
     if (!start.spokenWords.empty()) settings_.setForThisRun(setting::SPOKEN_WORDS, start.spokenWords);
     if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
+    if (start.reducedMotion) settings_.setForThisRun(setting::REDUCED_MOTION, true);
     installGrownUpGate(app_, settings_);
     // --kiosk holds for its run; a kiosk chosen in the corner lasts.
     if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);
+    followSettings();
+    appFollows_ = settings_.subscribe([this] { followSettings(); });
+}
+
+void LiveSettings::followSettings() {
     app_.setKiosk(settings_.get(setting::KIOSK));
-    kiosk_ = settings_.subscribe([this] { app_.setKiosk(settings_.get(setting::KIOSK)); });
+    app_.tweens().setReducedMotion(settings_.get(setting::REDUCED_MOTION));
 }
 
 LiveSettings::~LiveSettings() { app_.system().setLinkGate({}); }

@@ -10,8 +10,8 @@
 namespace game {
 
 /// The settings of one run at work: read from the documents folder with the
-/// command line's starting values on top, the mixer, the kiosk and the
-/// play-time limit following them and the grown-up's check standing before
+/// command line's starting values on top, the mixer, the kiosk, the
+/// animations' motion and the play-time limit following them and the grown-up's check standing before
 /// every link while they ask for it. Made
 /// after the app and dropped before it.
 class LiveSettings {
@@ -25,10 +25,12 @@ public:
     Settings& settings() { return settings_; }
 
 private:
+    void followSettings();
+
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
-    ChangeSubscription kiosk_;  // the app's kiosk follows the setting
+    ChangeSubscription appFollows_;  // the app's kiosk and its animations' motion follow the settings
     PlayTimeLimit playTime_{app_, settings_};
     AccessModes access_;
 };

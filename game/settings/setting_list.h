@@ -41,10 +41,12 @@ inline constexpr FlagSetting ANALYTICS{"analytics", true};
 inline constexpr FlagSetting SWITCH_MODE{"switchMode", false};
 /// How long the switch's focus stays on each control, in ms.
 inline constexpr NumberSetting SCAN_INTERVAL{"scanIntervalMs", 2000, 1000, 4000};
+/// Less motion: what slides, grows, shakes or flies fades over instead.
+inline constexpr FlagSetting REDUCED_MOTION{"reducedMotion", false};
 
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME,    &EFFECT_VOLUME,   &MUTED,        &GROWN_UP_GATE,
-                                &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL, &KIOSK,        &NOTICES,
-                                &ANALYTICS,    &SPOKEN_WORDS,    &SWITCH_MODE,     &SCAN_INTERVAL};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME,    &EFFECT_VOLUME,   &MUTED,         &GROWN_UP_GATE,
+                                &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL, &KIOSK,         &NOTICES,
+                                &ANALYTICS,    &SPOKEN_WORDS,    &SWITCH_MODE,     &SCAN_INTERVAL, &REDUCED_MOTION};
 
 }  // namespace game::setting

@@ -16,6 +16,8 @@ struct StartingSettings {
     std::string spokenWords;
     /// --switch: one switch plays.
     bool switchMode = false;
+    /// --reduced-motion, or a browser asking for less motion: fades instead of movement.
+    bool reducedMotion = false;
 };
 
 }  // namespace game

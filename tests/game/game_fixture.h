@@ -39,6 +39,10 @@ struct RunSetup {
     bool muted = false;
     /// The spoken words' language, as --words gives it; empty: the default.
     std::string spokenWords;
+    /// One switch plays, as --switch gives it.
+    bool switchMode = false;
+    /// Less motion, as --reduced-motion gives it.
+    bool reducedMotion = false;
     /// The age band the levels' timing follows, for this run; none: the settings file's.
     std::optional<std::string> ageBand;
     /// How the headless backend draws screenshots.
@@ -72,9 +76,11 @@ public:
         backend = headless.get();
         parts.backend = std::move(headless);
         app = std::make_unique<engine::App>(appConfig(), options, std::move(parts));
-        settings = std::make_unique<LiveSettings>(
-            *app,
-            StartingSettings{.muted = setup.muted, .grownUpGate = setup.grownUpGate, .spokenWords = setup.spokenWords});
+        settings = std::make_unique<LiveSettings>(*app, StartingSettings{.muted = setup.muted,
+                                                                         .grownUpGate = setup.grownUpGate,
+                                                                         .spokenWords = setup.spokenWords,
+                                                                         .switchMode = setup.switchMode,
+                                                                         .reducedMotion = setup.reducedMotion});
         if (setup.ageBand) settings->settings().setForThisRun(setting::AGE_BAND, *setup.ageBand);
         // Each run says the sentences once of its own, as a launch of the game does.
         LevelTable levels = setup.levels;

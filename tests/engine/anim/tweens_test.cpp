@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "stale_use.h"
 #include "test_app.h"
 
@@ -82,6 +85,93 @@ TEST_F(TweensTest, ACompletionMayChainTheNextTween) {
     EXPECT_DOUBLE_EQ(box->x, 100);
     app->advance(300);
     EXPECT_DOUBLE_EQ(box->x, 0);
+}
+
+// With less motion every kind of movement keeps its object at its start
+// values, fades it out and shows its end values on the frame the movement
+// would have ended, and completes there.
+TEST(LessMotionTest, HoldsStillAndFadesOverToTheEnd) {
+    using Start = std::function<void(Tweens&, const DisplayObjectPtr&, std::function<void()>)>;
+    const std::pair<const char*, Start> cases[] = {
+        {"slide",
+         [](Tweens& t, auto& o, auto done) { t.to(o, {.x = 100, .y = 40}, {.timeMs = 500, .onComplete = done}); }},
+        {"grow",
+         [](Tweens& t, auto& o, auto done) {
+             t.to(o, {.xScale = 3, .yScale = 3}, {.timeMs = 300, .easing = Easing::OutBack, .onComplete = done});
+         }},
+        {"turn", [](Tweens& t, auto& o, auto done) { t.to(o, {.rotation = 45}, {.timeMs = 100, .onComplete = done}); }},
+        {"delayed", [](Tweens& t, auto& o,
+                       auto done) { t.to(o, {.x = 100}, {.timeMs = 400, .delayMs = 300, .onComplete = done}); }},
+        {"arc",
+         [](Tweens& t, auto& o, auto done) {
+             t.arc(o, {.from = {0, 0}, .to = {100, 40}, .height = 80, .timeMs = 600, .onComplete = done});
+         }},
+    };
+    struct Seen {
+        std::vector<std::vector<double>> poses;  // each change of place, scale or turn
+        std::vector<double> alphaBeforeChange;
+        double lastAlpha = 1;
+        long frames = 0;  // from making it to its completion
+    };
+    auto watch = [](const Start& start, bool lessMotion) {
+        auto app = testing::makeTestApp();
+        auto box = app->display().newRect(nullptr, 10, 10);
+        app->tweens().setReducedMotion(lessMotion);
+        auto pose = [&] { return std::vector<double>{box->x, box->y, box->xScale, box->yScale, box->rotation}; };
+        Seen seen{{pose()}};
+        bool done = false;
+        start(app->tweens(), box, [&] { done = true; });
+        while (!done && seen.frames < 200) {
+            const double alphaBefore = box->alpha;
+            app->runFrame();
+            ++seen.frames;
+            if (pose() == seen.poses.back()) continue;
+            seen.poses.push_back(pose());
+            seen.alphaBeforeChange.push_back(alphaBefore);
+        }
+        seen.lastAlpha = box->alpha;
+        return seen;
+    };
+    for (const auto& [what, start] : cases) {
+        SCOPED_TRACE(what);
+        const Seen moving = watch(start, false);
+        const Seen still = watch(start, true);
+        EXPECT_GT(moving.poses.size(), 3u) << "it does move without less motion";
+        ASSERT_EQ(still.poses.size(), 2u) << "one step from start to end";
+        EXPECT_EQ(still.poses.back(), moving.poses.back()) << "the same end";
+        EXPECT_LT(still.alphaBeforeChange[0], 0.2) << "faded out before it changes";
+        EXPECT_DOUBLE_EQ(still.lastAlpha, 1);
+        EXPECT_EQ(still.frames, moving.frames) << "completes when the movement does";
+    }
+}
+
+TEST_F(TweensTest, LessMotionLeavesFadesAloneAndEveryMoveEndsSeen) {
+    app->tweens().setReducedMotion(true);
+    box->alpha = 0;
+    app->tweens().to(box, {.alpha = 1}, {.timeMs = 1000});
+    app->runFrame();
+    app->advance(500);
+    EXPECT_NEAR(box->alpha, 0.5, 0.02);
+    app->advance(600);
+
+    const TweenId move = app->tweens().to(box, {.x = 100}, {.timeMs = 1000});
+    app->runFrame();
+    app->advance(900);  // in the fade
+    EXPECT_LT(box->alpha, 1);
+    app->tweens().cancel(move);
+    EXPECT_DOUBLE_EQ(box->alpha, 1);
+    EXPECT_DOUBLE_EQ(box->x, 0);
+
+    // A second move that starts while the first fades the object out.
+    app->tweens().to(box, {.x = 100}, {.timeMs = 1000});
+    app->runFrame();
+    app->advance(900);
+    ASSERT_LT(box->alpha, 1);
+    app->tweens().to(box, {.y = 100}, {.timeMs = 1000});
+    app->advance(1200);
+    EXPECT_DOUBLE_EQ(box->alpha, 1);
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    EXPECT_DOUBLE_EQ(box->y, 100);
 }
 
 TEST(ArcPathTest, JumpDropAndRiseToAHigherTarget) {

@@ -19,6 +19,25 @@ void holdAllAskedBut(Level1Run& run, int keep) {
         if (i != keep) run.downOn(finger++, i);
 }
 
+// The first time he comes in any of a few seeded matches, from the start of play.
+double firstVisit(bool switchMode) {
+    double first = 1e9;
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        Level1Run run({.seed = seed, .switchMode = switchMode});
+        run.skipIntro();
+        const double from = run.now();
+        if (run.waitFor([&] { return run.scene().thief().isRunning(); }, 120000))
+            first = std::min(first, run.now() - from);
+    }
+    return first;
+}
+
+TEST(Game1Thief, WithOneSwitchHeComesAWholeScanOfTheFruitAndBasketsLessOften) {
+    EXPECT_NEAR(firstVisit(false), Game1Visit::THIEF_ROLL_MS, 50);
+    const double scan = 2000.0 * (game1::SLOT_COUNT + 2);
+    EXPECT_NEAR(firstVisit(true), Game1Visit::THIEF_ROLL_MS + scan, 50);
+}
+
 TEST(Game1Thief, HeTakesOnlyAFreeAskedFruitAndStaysAwayWhenThereIsNone) {
     auto run = Level1Run::withOneTerm(2);
     ASSERT_TRUE(run);

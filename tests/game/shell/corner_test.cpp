@@ -29,13 +29,15 @@ TEST(CornerTest, EveryChoiceIsKeptForTheNextLaunch) {
         "tap img_c_corner_time_more",      "tap img_c_corner_classroom_more", "tap img_c_corner_classroom_more",
         "tap img_c_corner_kiosk_more",     "tap img_c_corner_notices_less",   "tap img_c_corner_analytics_less",
         "tap img_c_corner_analytics_less",  // already at its end: stays off
+        "tap img_c_corner_motion_more",    "tap img_c_corner_scan_more",
     };
     const std::vector<std::string> shown = {
         "expect lbl_c_corner_music text 75 %",    "expect lbl_c_corner_sounds text 50 %",
         "expect lbl_c_corner_muted text on",      "expect lbl_c_corner_age text 3-4",
         "expect lbl_c_corner_time text 20 min",   "expect lbl_c_corner_classroom text level 2",
         "expect lbl_c_corner_kiosk text on",      "expect lbl_c_corner_notices text off",
-        "expect lbl_c_corner_analytics text off",
+        "expect lbl_c_corner_analytics text off", "expect lbl_c_corner_motion text on",
+        "expect lbl_c_corner_scan text 3 s",
     };
     std::string documents;
     {
@@ -57,10 +59,20 @@ TEST(CornerTest, EveryChoiceIsKeptForTheNextLaunch) {
     EXPECT_EQ(settings.get(setting::PLAY_TIME_LIMIT), "20");
     EXPECT_EQ(settings.get(setting::CLASSROOM_LEVEL), 2);
     EXPECT_TRUE(again.app->isKiosk());
+    EXPECT_TRUE(settings.get(setting::REDUCED_MOTION));
+    EXPECT_EQ(settings.get(setting::SCAN_INTERVAL), 3000);
     std::vector<std::string> lines = {"wait 500", "tap img_grownups_btn"};
     lines.insert(lines.end(), shown.begin(), shown.end());
     lines.insert(lines.end(), {"key back", "expect scene Scene.Welcome"});
     EXPECT_SCRIPT_PASSES(again, lines);
+}
+
+TEST(CornerTest, OneSwitchIsTurnedOnThere) {
+    GameRun run;
+    run.start();
+    EXPECT_SCRIPT_PASSES(run, {"wait 500", "tap img_grownups_btn", "tap img_c_corner_switch_more",
+                               "expect lbl_c_corner_switch text on"});
+    EXPECT_TRUE(run.settings->settings().get(setting::SWITCH_MODE));
 }
 
 TEST(CornerTest, NoticesOffShowNoNoticeOnTheMenu) {
