@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/system/preferences.h"
+#include "game/settings/setting_list.h"
 
 namespace game {
 
@@ -98,6 +99,8 @@ bool isLanguageTag(const std::string& v) {
 std::optional<std::string> setLanguage(Options& o, const std::string& v) {
     if (!isLanguageTag(v)) return "--lang needs a language tag such as zh-Hant, ja or en, not '" + v + "'";
     o.run.system.uiLanguage = v;
+    for (const char* language : setting::SCREEN_LANGUAGE.choices)
+        if (v == language && v != setting::SCREEN_LANGUAGE.defaultValue) o.settings.screenLanguage = v;
     return std::nullopt;
 }
 

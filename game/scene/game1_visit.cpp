@@ -262,6 +262,9 @@ void Game1Visit::rejectIfWrong(int slot, Side basket) {
     if (s.isEmpty() || game1::isAsked(question_, s.kind())) return;
     endRejection(slot);
     play(app_.mixer(), cue::WRONG);
+    const auto& names = fruitNames();
+    frame_.recordAnswer(
+        basket, {SkillKind::Fruit, int(std::find(names.begin(), names.end(), s.kind()) - names.begin()) + 1}, false);
     s.rejectedIn = basket;
     at(basket).wrongBear->isVisible = true;
     showBear(basket, false);
@@ -290,6 +293,7 @@ void Game1Visit::scorePoint(Side side) {
     frame_.requestControls(ControlsRequest::Disable);
     const int score = frame_.score(side) + 1;
     frame_.setScore(side, score);
+    frame_.recordAnswer(side, question_, true);
     at(side).rightBear->isVisible = true;
     showBear(side, false);
     play(app_.mixer(), cue::RIGHT);

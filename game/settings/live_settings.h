@@ -10,8 +10,8 @@
 namespace game {
 
 /// The settings of one run at work: read from the documents folder with the
-/// command line's starting values on top, the mixer, the kiosk and the
-/// play-time limit following them and the grown-up's check standing before
+/// command line's starting values on top, the mixer, the kiosk, the screen's
+/// language and the play-time limit following them and the grown-up's check standing before
 /// every link while they ask for it. Made
 /// after the app and dropped before it.
 class LiveSettings {
@@ -28,7 +28,8 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
-    ChangeSubscription kiosk_;  // the app's kiosk follows the setting
+    ChangeSubscription kiosk_;           // the app's kiosk follows the setting
+    ChangeSubscription screenLanguage_;  // and the screen's language
     PlayTimeLimit playTime_{app_, settings_};
     AccessModes access_;
 };
