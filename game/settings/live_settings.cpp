@@ -16,9 +16,10 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
     if (!start.screenLanguage.empty()) settings_.setForThisRun(setting::SCREEN_LANGUAGE, start.screenLanguage);
     // Only a new choice of language builds the translations again.
-    screenLanguage_ = settings_.subscribe([this, shown = settings_.get(setting::SCREEN_LANGUAGE)]() mutable {
+    languageChosen_ = settings_.get(setting::SCREEN_LANGUAGE);
+    screenLanguage_ = settings_.subscribe([this] {
         const std::string chosen = settings_.get(setting::SCREEN_LANGUAGE);
-        if (chosen != std::exchange(shown, chosen)) applyScreenLanguage(app_, settings_);
+        if (chosen != std::exchange(languageChosen_, chosen)) applyScreenLanguage(app_, settings_);
     });
     installGrownUpGate(app_, settings_);
     // --kiosk holds for its run; a kiosk chosen in the corner lasts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/app/app.h"
 #include "game/settings/access_modes.h"
 #include "game/settings/play_time_limit.h"
@@ -30,6 +32,7 @@ private:
     SoundSettings sound_;
     ChangeSubscription kiosk_;           // the app's kiosk follows the setting
     ChangeSubscription screenLanguage_;  // and the screen's language
+    std::string languageChosen_;         // as last applied
     PlayTimeLimit playTime_{app_, settings_};
     AccessModes access_;
 };

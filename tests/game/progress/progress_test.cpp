@@ -49,9 +49,16 @@ TEST_F(ProgressTest, DatesAreReadStrictlyAndWrittenBack) {
         const char* date;
         std::optional<DayNumber> day;
     } cases[] = {
-        {"1970-01-01", 0},       {"2026-12-26", 20813}, {"2024-02-29", 19782}, {"2023-02-29", std::nullopt},
-        {"2026-04-31", std::nullopt}, {"2026-13-01", std::nullopt}, {"2026-00-10", std::nullopt},
-        {"26-12-2026", std::nullopt}, {"2026-12-2", std::nullopt},  {"2026-1a-02", std::nullopt},
+        {"1970-01-01", 0},
+        {"2026-12-26", 20813},
+        {"2024-02-29", 19782},
+        {"2023-02-29", std::nullopt},
+        {"2026-04-31", std::nullopt},
+        {"2026-13-01", std::nullopt},
+        {"2026-00-10", std::nullopt},
+        {"26-12-2026", std::nullopt},
+        {"2026-12-2", std::nullopt},
+        {"2026-1a-02", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dayOfDate(c.date), c.day) << c.date;
