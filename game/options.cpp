@@ -149,8 +149,8 @@ const std::vector<Option>& table() {
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.model; })},
         {"--env", "", "NAME", "device or simulator", setEnvironment},
         {"--lang", "", "CODE",
-         "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too); any other language tag "
-         "gets the English pictures",
+         "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too, and the corner's screen "
+         "language for this run); any other language tag gets the English pictures",
          setLanguage},
         {"--locale", "", "ID", "locale identifier, e.g. zh_TW",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.localeIdentifier; })},

@@ -12,9 +12,9 @@ namespace game {
 
 namespace {
 
-constexpr const char* DAYS = "days";
-constexpr const char* MATCHES = "matches";
-constexpr const char* PLAYED_SECONDS = "playedSeconds";
+constexpr const char* DAYS_FIELD = "days";
+constexpr const char* MATCHES_FIELD = "matches";
+constexpr const char* PLAYED_FIELD = "playedSeconds";
 
 // A whole count from 0 to `most`, or nothing.
 std::optional<int> countOf(const nlohmann::json& stored, int most) {
@@ -53,7 +53,7 @@ void Progress::read() {
     writable_ = kept.writable;
     const nlohmann::json& file = kept.object;
     bool leftOut = false;
-    for (const auto& [date, answers] : objectIn(file, DAYS, leftOut).items()) {
+    for (const auto& [date, answers] : objectIn(file, DAYS_FIELD, leftOut).items()) {
         const std::optional<DayNumber> day = dayOfDate(date);
         // Days out of the window are not wrong, only gone by.
         if (day && !isKept(*day)) continue;
@@ -72,7 +72,7 @@ void Progress::read() {
             days_[*day][key] = {*right, *wrong};
         }
     }
-    for (const auto& [level, played] : objectIn(file, MATCHES, leftOut).items()) {
+    for (const auto& [level, played] : objectIn(file, MATCHES_FIELD, leftOut).items()) {
         const bool levelNumber = level.size() == 1 && level[0] >= '1' && level[0] - '0' <= LAST_LEVEL;
         const std::optional<int> count = countOf(played, MOST_COUNTED);
         if (!levelNumber || !count) {
@@ -81,7 +81,7 @@ void Progress::read() {
         }
         matches_[level[0] - '0'] = *count;
     }
-    if (const auto played = file.find(PLAYED_SECONDS); played != file.end()) {
+    if (const auto played = file.find(PLAYED_FIELD); played != file.end()) {
         const std::optional<int> seconds = countOf(*played, MOST_COUNTED);
         leftOut = leftOut || !seconds;
         playedMs_ = seconds.value_or(0) * 1000.0;
@@ -169,7 +169,8 @@ void Progress::save() {
     // A failed write has printed its line; the next change tries again.
     if (writable_)
         lib::JsonMngr::saveTable(
-            system_, {{DAYS, days}, {MATCHES, matches}, {PLAYED_SECONDS, std::lround(playedMs_ / 1000)}}, FILE_NAME);
+            system_, {{DAYS_FIELD, days}, {MATCHES_FIELD, matches}, {PLAYED_FIELD, std::lround(playedMs_ / 1000)}},
+            FILE_NAME);
 }
 
 }  // namespace game

@@ -105,11 +105,7 @@ void CornerScene::enter(const engine::SceneParams&) {
     const CornerWords words = cornerWordsFor(lib::pemlo::AppInfo::language());
     group_ = display.newGroup();
     engine::Group* group = group_.get();
-    auto panel = display.newRect(group, W, H);
-    panel->x = W / 2;
-    panel->y = H / 2;
-    panel->fill = grown_up_look::PANEL;
-    panel->value = "img_c_corner_bg";
+    grownUpPage(app_, group, "img_c_corner_bg");
     grownUpLabel(app_, group, words.title, 64, W / 2, 110, "lbl_c_corner_title");
 
     rows_ = choices();

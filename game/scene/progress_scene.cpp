@@ -38,11 +38,7 @@ void ProgressScene::enter(const engine::SceneParams&) {
     const ProgressWords words = progressWordsFor(lib::pemlo::AppInfo::language());
     group_ = display.newGroup();
     engine::Group* group = group_.get();
-    auto panel = display.newRect(group, W, H);
-    panel->x = W / 2;
-    panel->y = H / 2;
-    panel->fill = grown_up_look::PANEL;
-    panel->value = "img_c_progress_bg";
+    grownUpPage(app_, group, "img_c_progress_bg");
     grownUpLabel(app_, group, words.title, 60, W / 2, 90, "lbl_c_progress_title");
     grownUpLabel(app_, group, words.lastDays + std::to_string(Progress::DAYS_KEPT) + words.days, 30, W / 2, 150,
                  "lbl_c_progress_days");

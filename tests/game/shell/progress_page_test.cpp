@@ -38,8 +38,10 @@ TEST(ProgressPageTest, ShowsWhatWasRecordedAfterARestartUntilCleared) {
         "expect lbl_c_progress_matches_3 text level 3: 5", "expect lbl_c_progress_minutes text 12",
     };
     const std::vector<std::string> nothing = {
-        "expect lbl_c_progress_fruit_lemon_right text 0",  "expect img_c_progress_fruit_lemon_right hidden",
-        "expect lbl_c_progress_colour_green_wrong text 0", "expect lbl_c_progress_matches_3 text level 3: 0",
+        "expect lbl_c_progress_fruit_lemon_right text 0",
+        "expect img_c_progress_fruit_lemon_right hidden",
+        "expect lbl_c_progress_colour_green_wrong text 0",
+        "expect lbl_c_progress_matches_3 text level 3: 0",
         "expect lbl_c_progress_minutes text 0",
     };
     for (int launch = 0; launch < 2; ++launch) {
@@ -67,10 +69,10 @@ TEST(ProgressPageTest, AnswersRecordedSendNothingToTheService) {
     const std::filesystem::path file = std::filesystem::path(run.documents) / Progress::FILE_NAME;
     EXPECT_FALSE(std::filesystem::exists(file));
     // Two questions, each answered yes by the blue bear and no by the red.
-    EXPECT_SCRIPT_PASSES(run, {"touch began 144 1075", "touch ended 144 1075", "wait 150", "touch began 806 1075",
-                               "touch ended 806 1075", "wait 850", "touch began 144 1075", "touch ended 144 1075",
-                               "wait 150", "touch began 806 1075", "touch ended 806 1075", "wait 3000",
-                               "expect scene Scene.Game2"});
+    EXPECT_SCRIPT_PASSES(
+        run, {"touch began 144 1075", "touch ended 144 1075", "wait 150", "touch began 806 1075",
+              "touch ended 806 1075", "wait 850", "touch began 144 1075", "touch ended 144 1075", "wait 150",
+              "touch began 806 1075", "touch ended 806 1075", "wait 3000", "expect scene Scene.Game2"});
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_EQ(run.http->requestedUrls(), requested);
 }
