@@ -1,9 +1,10 @@
 // What level 3 keeps in the children's progress: each answer of the player
 // under the skill of the button pressed, the robot's answers not at all,
-// and the match once it is decided.
+// the match once it is decided and the time spent in the level.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,6 +46,8 @@ TEST(Game3Progress, ThePlayersAnswersAreKeptUnderTheirButtonsSkillAndTheRobotsAr
     const std::string wrongSkill = skillOfButton(second, categoryOf(second, false));
     ASSERT_TRUE(run.answer(Side::Left, false));
     run.wait(1000);
+    const double inTheLevelMs = run.now();
+    run.app->scenes().gotoScene(scene::MENU);
 
     std::ifstream in(std::filesystem::path(run.documents) / Progress::FILE_NAME);
     const nlohmann::json kept = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -56,6 +59,7 @@ TEST(Game3Progress, ThePlayersAnswersAreKeptUnderTheirButtonsSkillAndTheRobotsAr
     expected[wrongSkill][1] = 1;
     EXPECT_EQ(today, expected);
     EXPECT_EQ(kept["matches"], nlohmann::json({{"3", 1}}));
+    EXPECT_EQ(kept["playedSeconds"], std::lround(inTheLevelMs / 1000));
 }
 
 }  // namespace
