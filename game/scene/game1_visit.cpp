@@ -262,9 +262,7 @@ void Game1Visit::rejectIfWrong(int slot, Side basket) {
     if (s.isEmpty() || game1::isAsked(question_, s.kind())) return;
     endRejection(slot);
     play(app_.mixer(), cue::WRONG);
-    const auto& names = fruitNames();
-    frame_.recordAnswer(
-        basket, {SkillKind::Fruit, int(std::find(names.begin(), names.end(), s.kind()) - names.begin()) + 1}, false);
+    frame_.recordAnswer(basket, {SkillKind::Fruit, fruitNamed(s.kind())}, false);
     s.rejectedIn = basket;
     at(basket).wrongBear->isVisible = true;
     showBear(basket, false);

@@ -16,10 +16,7 @@ namespace {
 
 using testing::Level1Run;
 
-std::string fruitSkill(const std::string& name) {
-    const auto& names = fruitNames();
-    return skillKey({SkillKind::Fruit, int(std::find(names.begin(), names.end(), name) - names.begin()) + 1});
-}
+std::string fruitSkill(const std::string& name) { return skillKey({SkillKind::Fruit, fruitNamed(name)}); }
 
 TEST(Game1Progress, AWrongFruitAndAScoringBasketAreKeptUnderTheirSkills) {
     auto run = Level1Run::withOneTerm(1);
