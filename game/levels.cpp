@@ -72,6 +72,8 @@ MatchSettings matchSettingsFor(const Level& level, const Settings& settings, Mat
     own.gameSettings = &settings;
     own.howTo = level.howTo;
     own.howToSaid = level.howToSaid;
+    own.level = level.number;
+    own.progress = level.progress.get();
     return own;
 }
 

@@ -10,6 +10,7 @@
 #include "game/match/channels.h"
 #include "game/match/match_frame.h"
 #include "game/match/side.h"
+#include "game/progress/progress.h"
 #include "game/scene/pictures.h"
 #include "game/settings/settings.h"
 
@@ -54,6 +55,8 @@ struct Level {
     std::string howTo;
     /// Whether they were said in this run, by any of the level's scenes.
     std::shared_ptr<bool> howToSaid = std::make_shared<bool>(false);
+    /// Where its matches and answers are recorded (registerScenes sets it); none: nowhere.
+    std::shared_ptr<Progress> progress;
 
     bool isForTwoOnly() const { return sceneLeft.empty(); }
     /// The scene for a choice of bears, or none when the choice starts no
@@ -63,7 +66,8 @@ struct Level {
 
 /// `own` (how a level's scene uses the frame) with what every match takes
 /// from its level's entry and the run's settings: the event and whether it
-/// may be sent, the music, the spoken words' language, the how-to sentences.
+/// may be sent, the music, the spoken words' language, the how-to sentences,
+/// where the progress is recorded.
 /// `settings` must outlive the frame.
 MatchSettings matchSettingsFor(const Level& level, const Settings& settings, MatchSettings own = {});
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/system/preferences.h"
+#include "game/settings/setting_list.h"
 
 namespace game {
 
@@ -98,6 +99,8 @@ bool isLanguageTag(const std::string& v) {
 std::optional<std::string> setLanguage(Options& o, const std::string& v) {
     if (!isLanguageTag(v)) return "--lang needs a language tag such as zh-Hant, ja or en, not '" + v + "'";
     o.run.system.uiLanguage = v;
+    for (const char* language : setting::SCREEN_LANGUAGE.choices)
+        if (v == language && v != setting::SCREEN_LANGUAGE.defaultValue) o.settings.screenLanguage = v;
     return std::nullopt;
 }
 
@@ -148,8 +151,8 @@ const std::vector<Option>& table() {
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.model; })},
         {"--env", "", "NAME", "device or simulator", setEnvironment},
         {"--lang", "", "CODE",
-         "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too); any other language tag "
-         "gets the English pictures",
+         "interface language: zh-Hant, zh-Hans, ja, en (sets the matching locale too, and the corner's screen "
+         "language for this run); any other language tag gets the English pictures",
          setLanguage},
         {"--locale", "", "ID", "locale identifier, e.g. zh_TW",
          setText([](O& o) -> std::optional<std::string>& { return o.run.system.localeIdentifier; })},

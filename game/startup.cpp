@@ -1,12 +1,13 @@
 #include "game/startup.h"
 
 #include "game/pemlo_utils.h"
+#include "game/settings/screen_language.h"
 #include "lib/pemlo/appInfo/app_info.h"
 #include "lib/pemlo/appInfo/service_client.h"
 
 namespace game {
 
-void runStartUpDuties(engine::App& app) {
+void runStartUpDuties(engine::App& app, const Settings& settings) {
     using lib::pemlo::AppInfo;
     // The client works through the platform pieces for the whole run.
     const lib::pemlo::ServicePlatform platform = lib::pemlo::servicePlatformOf(app);
@@ -19,7 +20,7 @@ void runStartUpDuties(engine::App& app) {
         AppInfo::initInfo(ANDROID_APP_ID, ANDROID_MARKET);
     else
         AppInfo::initInfo(OTHER_APP_ID, OTHER_MARKET);
-    pemlo_utils::genTranslation(app, AppInfo::language());
+    applyScreenLanguage(app, settings);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "game/settings/settings.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ inline constexpr const char* OTHER_MARKET = "appStore";
 /// Once per run, before the title is first made: the service client is
 /// loaded (which counts the launch), the shared state gets its `config`,
 /// the client is initialised with the app's id and market (starting its
-/// background update) and the translations are built for the language.
-void runStartUpDuties(engine::App& app);
+/// background update), the screen's language is the one `settings` choose
+/// and the translations are built for it.
+void runStartUpDuties(engine::App& app, const Settings& settings);
 
 }  // namespace game

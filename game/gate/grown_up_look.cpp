@@ -1,10 +1,21 @@
 #include "game/gate/grown_up_look.h"
 
+#include "game/config.h"
+
 namespace game {
 
 namespace {
 const engine::Color KEY_RIM{0.85f, 0.6f, 0.2f, 1};
 }  // namespace
+
+engine::RectPtr grownUpPage(engine::App& app, engine::Group* group, const std::string& tag) {
+    auto panel = app.display().newRect(group, W, H);
+    panel->x = W / 2;
+    panel->y = H / 2;
+    panel->fill = grown_up_look::PANEL;
+    panel->value = tag;
+    return panel;
+}
 
 engine::TextPtr grownUpLabel(engine::App& app, engine::Group* group, const std::string& words, double size, double x,
                              double y, const std::string& tag, double wrap) {

@@ -18,6 +18,9 @@ inline const engine::Color WARNING{0.75f, 0.2f, 0.15f, 1};
 inline constexpr const char* FONT = "Helvetica";
 }  // namespace grown_up_look
 
+/// The panel colour over the whole screen on `group`, tagged: a grown-up's page.
+engine::RectPtr grownUpPage(engine::App& app, engine::Group* group, const std::string& tag);
+
 /// A line of words in the ink colour on `group`, centred on (x, y) and tagged.
 engine::TextPtr grownUpLabel(engine::App& app, engine::Group* group, const std::string& words, double size, double x,
                              double y, const std::string& tag, double wrap = 0);

@@ -84,6 +84,7 @@ const WordTable& MatchFrame::words() const {
 
 void MatchFrame::enter() {
     visit_ = std::make_unique<Visit>(app_);
+    visit_->playCountedFrom = app_.clock().now();
     level_.buildScreen(*visit_->group);
     if (settings_.controls == FrameControls::SideColumns) {
         buildSideColumn(Side::Left);
@@ -115,6 +116,7 @@ void MatchFrame::exit() {
     app_.mixer().stop(channel::GAME_MUSIC);
     app_.mixer().stop(channel::HOW_TO);
     level_.leave();
+    recordPlayTime();
     visit_.reset();
     app_.touches().setMultitouch(false);  // the menus take one finger at a time
 }
@@ -360,8 +362,24 @@ void MatchFrame::endMatch(Side winner) {
     setVolumeUnlessPaused(app_.mixer(), channel::GAME_MUSIC, volume::SILENT);
     level_.clearForEnd(winner);
     requestControls(ControlsRequest::Disable);
+    if (settings_.progress) settings_.progress->recordMatch(settings_.level);
+    recordPlayTime();
     if (settings_.celebrateAtEnd) celebrate(winner);
     visit_->timers.after(settings_.celebrationMs, [this, winner] { showFinish(winner); });
+}
+
+void MatchFrame::recordAnswer(Side side, const Skill& skill, bool right) {
+    if (settings_.progress && !isComputer(side)) settings_.progress->recordAnswer(skill, right);
+}
+
+void MatchFrame::recordAnswer(Side side, const FruitQuestion& question, bool right) {
+    if (settings_.progress && !isComputer(side)) settings_.progress->recordQuestion(question, right);
+}
+
+void MatchFrame::recordPlayTime() {
+    const double now = app_.clock().now();
+    if (settings_.progress) settings_.progress->addPlayTime(now - visit_->playCountedFrom);
+    visit_->playCountedFrom = now;
 }
 
 void MatchFrame::celebrate(Side winner) {

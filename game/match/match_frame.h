@@ -13,6 +13,7 @@
 #include "game/match/match_level.h"
 #include "game/match/side.h"
 #include "game/match/spoken_words.h"
+#include "game/progress/progress.h"
 #include "game/settings/settings.h"
 
 namespace game {
@@ -57,6 +58,10 @@ struct MatchSettings {
     /// their end; none when empty.
     std::string howTo;
     std::shared_ptr<bool> howToSaid;
+    /// The level's number and where its matches, its players' answers and
+    /// the time spent in it are recorded; none: nowhere.
+    int level = 0;
+    Progress* progress = nullptr;
 };
 
 /// The frame every game scene runs its match in: entry and exit, the
@@ -103,6 +108,12 @@ public:
     /// The screen's controls while the scene is shown: the level adds its
     /// own (answers, fruit) beside the frame's stop and sound buttons.
     engine::ControlSet& controls() { return visit_->controls; }
+
+    /// Records a player's answer about `skill` in the progress; the robot's
+    /// answers are not the children's and are not kept.
+    void recordAnswer(Side side, const Skill& skill, bool right);
+    /// As recordAnswer, for each count and fruit a fruit question asks for.
+    void recordAnswer(Side side, const FruitQuestion& question, bool right);
 
     /// A side's points (levels 1 and 2).
     int score(Side side) const { return visit_ ? visit_->scores[sideIndex(side)] : 0; }
@@ -159,6 +170,7 @@ private:
     engine::ButtonPtr popupButton(engine::Group* popup, const char* name, double y, std::function<void()> action);
     void closePopup(engine::GroupPtr& popup);
     void clearCelebration();
+    void recordPlayTime();
 
     // Everything one visit makes, from enter() to exit(), dropped whole.
     struct Visit {
@@ -180,6 +192,7 @@ private:
         bool howToPending = false;  // the first intro waits while the how-to sentences are said
         bool musicOff = false;      // the sound toggles show the music switched off
         int introTick = 0;
+        double playCountedFrom = 0;  // the clock when the time in the level was last recorded
         std::array<int, 2> scores{};
         std::array<engine::ImagePtr, 2> scoreImages;
         std::vector<SoundToggle> toggles;

@@ -24,6 +24,12 @@ const std::array<std::string, FRUIT_KINDS>& fruitNames() {
     return names;
 }
 
+int fruitNamed(const std::string& name) {
+    const auto& names = fruitNames();
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? 0 : int(found - names.begin()) + 1;
+}
+
 const std::array<std::string, FRUIT_KINDS>& fruitImages() {
     static const std::array<std::string, FRUIT_KINDS> images = [] {
         std::array<std::string, FRUIT_KINDS> out;

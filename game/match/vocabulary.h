@@ -19,6 +19,8 @@ inline constexpr int MAX_TERMS = 3;
 const std::array<std::string, COUNT_KINDS>& numberWords();
 /// "Apple", "Banana", "Lemon", "Orange", "Tomato".
 const std::array<std::string, FRUIT_KINDS>& fruitNames();
+/// The fruit (1 to 5) of a name of fruitNames() ("Lemon" is 3); 0 for any other word.
+int fruitNamed(const std::string& name);
 /// "Pic/Fruit/apple.png", ... in fruit order.
 const std::array<std::string, FRUIT_KINDS>& fruitImages();
 /// The colour names of the fruits; apple and tomato are both "Red".

@@ -15,9 +15,9 @@ namespace game {
 namespace {
 
 constexpr double CORNER_FIRST_ROW_Y = 230;
+constexpr double CORNER_LAST_ROW_Y = H - 240;  // above Back
 constexpr double CORNER_ROW_GAP = 100;
 constexpr double CORNER_KEY_SIZE = 84;
-constexpr double CORNER_LAST_ROW_Y = 1030;  // above the back key
 const int VOLUME_STEPS[] = {0, 25, 50, 75, 100};
 constexpr int SCAN_SECONDS = setting::SCAN_INTERVAL.max / 1000;
 
@@ -91,6 +91,16 @@ std::vector<CornerScene::Choice> CornerScene::choices() const {
         flag("kiosk", words.kiosk, setting::KIOSK),
         flag("notices", words.notices, setting::NOTICES),
         flag("analytics", words.analytics, setting::ANALYTICS),
+        // The corner's own words change with it at once.
+        {"language",
+         words.screenLanguage,
+         {words.automatic, "English", "日本語", "简体中文", "繁體中文"},
+         [&s] { return choiceIndex(s, setting::SCREEN_LANGUAGE); },
+         [this, &s](int i) {
+             s.set(setting::SCREEN_LANGUAGE, std::string(*(setting::SCREEN_LANGUAGE.choices.begin() + i)));
+             app_.scenes().gotoScene(scene::CORNER);
+         }},
+        choice("words", words.spokenWords, setting::SPOKEN_WORDS, {words.english, words.asScreen}),
         flag("motion", words.reducedMotion, setting::REDUCED_MOTION),
         flag("switch", words.switchMode, setting::SWITCH_MODE),
         {"scan", words.scanInterval, scanSteps,
@@ -104,18 +114,14 @@ void CornerScene::enter(const engine::SceneParams&) {
     const CornerWords words = cornerWordsFor(lib::pemlo::AppInfo::language());
     group_ = display.newGroup();
     engine::Group* group = group_.get();
-    auto panel = display.newRect(group, W, H);
-    panel->x = W / 2;
-    panel->y = H / 2;
-    panel->fill = grown_up_look::PANEL;
-    panel->value = "img_c_corner_bg";
+    grownUpPage(app_, group, "img_c_corner_bg");
     grownUpLabel(app_, group, words.title, 64, W / 2, 110, "lbl_c_corner_title");
 
     rows_ = choices();
     values_.clear();
-    // The rows close up, keys and all, when there are more than fit.
-    const double gap = std::min(CORNER_ROW_GAP, (CORNER_LAST_ROW_Y - CORNER_FIRST_ROW_Y) / double(rows_.size() - 1));
-    const double keySize = std::min(CORNER_KEY_SIZE, gap - 8);
+    // The rows and the progress line below them share the room above Back.
+    const double gap = std::min(CORNER_ROW_GAP, (CORNER_LAST_ROW_Y - CORNER_FIRST_ROW_Y) / double(rows_.size()));
+    const double keySize = std::min(CORNER_KEY_SIZE, gap - 6);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Choice& row = rows_[i];
         const double y = CORNER_FIRST_ROW_Y + double(i) * gap;
@@ -126,7 +132,9 @@ void CornerScene::enter(const engine::SceneParams&) {
         auto step = [this, i](int by) {
             const Choice& chosen = rows_[i];
             const int next = std::clamp(chosen.current() + by, 0, int(chosen.shown.size()) - 1);
-            chosen.choose(next);
+            // A copy: a choice that draws the corner anew drops the rows.
+            const auto choose = chosen.choose;
+            choose(next);
             showValues();
         };
         auto less =
@@ -137,6 +145,14 @@ void CornerScene::enter(const engine::SceneParams&) {
         controls_.add(more, {.release = [step] { step(+1); }, .place = place + 1});
     }
     showValues();
+
+    const double progressY = CORNER_FIRST_ROW_Y + double(rows_.size()) * gap;
+    grownUpLabel(app_, group, words.progress, 36, 0.06 * W, progressY, "lbl_c_corner_progress_name")->anchorX = 0;
+    auto progress =
+        grownUpKey(app_, group, 0.92 * W, progressY, keySize, grown_up_look::BACK, "img_c_corner_progress", ">");
+    controls_.add(progress, {.style = engine::TouchStyle::Lift,
+                             .release = [this] { app_.scenes().gotoScene(scene::PROGRESS); },
+                             .place = int(rows_.size()) * 2});
 
     auto back = grownUpKey(app_, group, W / 2, H - 110, 150, grown_up_look::BACK, "img_c_corner_back", words.back);
     auto leave = [this] { app_.scenes().gotoScene(scene::WELCOME); };

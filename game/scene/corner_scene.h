@@ -13,9 +13,11 @@ namespace game {
 
 /// The grown-ups' corner, reached past the grown-ups' check: one row per
 /// choice (music volume, voices and effects volume, all sound off, age,
-/// play time, classroom lock, kiosk, notices, analytics), each with a key
-/// for less and one for more. A choice is applied and written to the
-/// settings at once. Back (or the back key) returns to the title.
+/// play time, classroom lock, kiosk, notices, analytics, the screen's
+/// language, the spoken words' language), each with a key for less and one
+/// for more, and a key to the children's progress. A choice is applied and
+/// written to the settings at once. Back (or the back key) returns to the
+/// title.
 class CornerScene : public engine::Scene {
 public:
     CornerScene(engine::App& app, Settings& settings, std::shared_ptr<const LevelTable> levels)

@@ -25,6 +25,12 @@ struct CornerWords {
     const char* switchMode;
     const char* scanInterval;
     const char* seconds;  // after a number of seconds
+    const char* screenLanguage;
+    const char* automatic;  // the screen's language as the device has it
+    const char* spokenWords;
+    const char* english;   // the spoken words as the game was made
+    const char* asScreen;  // the spoken words in the screen's language
+    const char* progress;
 };
 
 /// The corner's words in `language` (zh-Hant, zh-Hans, ja; English otherwise).

@@ -268,6 +268,7 @@ void Game1Visit::rejectIfWrong(int slot, Side basket) {
     if (s.isEmpty() || game1::isAsked(question_, s.kind())) return;
     endRejection(slot);
     play(app_.mixer(), cue::WRONG);
+    frame_.recordAnswer(basket, {SkillKind::Fruit, fruitNamed(s.kind())}, false);
     s.rejectedIn = basket;
     at(basket).wrongBear->isVisible = true;
     showBear(basket, false);
@@ -296,6 +297,7 @@ void Game1Visit::scorePoint(Side side) {
     frame_.requestControls(ControlsRequest::Disable);
     const int score = frame_.score(side) + 1;
     frame_.setScore(side, score);
+    frame_.recordAnswer(side, question_, true);
     at(side).rightBear->isVisible = true;
     showBear(side, false);
     play(app_.mixer(), cue::RIGHT);

@@ -236,6 +236,7 @@ void Game2Visit::scorePoint(Side side, Answer answer) {
 
 void Game2Visit::onAnswer(Side side, Answer answer) {
     if (!question_ || question_->answered[sideIndex(side)]) return;
+    frame_.recordAnswer(side, question_->asked, answer == question_->board.rightAnswer());
     BearSide& s = at(side);
     const Side rival = other(side);
     if (answer == question_->board.rightAnswer()) {

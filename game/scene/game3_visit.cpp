@@ -143,6 +143,10 @@ void Game3Visit::onAnswerTouch(Side side, const Game3Question::AnswerButton& but
     frame_.requestControls(ControlsRequest::Disable);
     frame_.setMatchPhase(MatchPhase::None);
     const bool correct = button.correct;
+    const SkillKind drilled = button.kind == level3::Category::Number  ? SkillKind::Count
+                              : button.kind == level3::Category::Fruit ? SkillKind::Fruit
+                                                                       : SkillKind::Colour;
+    frame_.recordAnswer(side, {drilled, drilled == SkillKind::Count ? served_.count : served_.fruit}, correct);
     match_->timers.after(JUDGE_DELAY_MS, [this, side, correct] { judgeAnswer(side, correct); });
 }
 

@@ -7,6 +7,7 @@ inline constexpr const char* MENU = "Scene.Menu";
 inline constexpr const char* PERSON = "Scene.Person";
 inline constexpr const char* INFO = "Scene.Info";
 inline constexpr const char* CORNER = "Scene.Corner";
+inline constexpr const char* PROGRESS = "Scene.Progress";
 inline constexpr const char* RESTING = "Scene.Resting";
 inline constexpr const char* GAME1 = "Scene.Game1";
 inline constexpr const char* GAME2 = "Scene.Game2";

@@ -1,6 +1,9 @@
 #include "game/settings/live_settings.h"
 
+#include <utility>
+
 #include "game/gate/grown_up_gate.h"
+#include "game/settings/screen_language.h"
 #include "game/settings/setting_list.h"
 
 namespace game {
@@ -12,6 +15,13 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (!start.spokenWords.empty()) settings_.setForThisRun(setting::SPOKEN_WORDS, start.spokenWords);
     if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
     if (start.reducedMotion) settings_.setForThisRun(setting::REDUCED_MOTION, true);
+    if (!start.screenLanguage.empty()) settings_.setForThisRun(setting::SCREEN_LANGUAGE, start.screenLanguage);
+    // Only a new choice of language builds the translations again.
+    languageChosen_ = settings_.get(setting::SCREEN_LANGUAGE);
+    screenLanguage_ = settings_.subscribe([this] {
+        const std::string chosen = settings_.get(setting::SCREEN_LANGUAGE);
+        if (chosen != std::exchange(languageChosen_, chosen)) applyScreenLanguage(app_, settings_);
+    });
     installGrownUpGate(app_, settings_);
     // --kiosk holds for its run; a kiosk chosen in the corner lasts.
     if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/app/app.h"
 #include "game/settings/access_modes.h"
 #include "game/settings/play_time_limit.h"
@@ -11,7 +13,8 @@ namespace game {
 
 /// The settings of one run at work: read from the documents folder with the
 /// command line's starting values on top, the mixer, the kiosk, the
-/// animations' motion and the play-time limit following them and the grown-up's check standing before
+/// animations' motion, the screen's language and the play-time limit
+/// following them and the grown-up's check standing before
 /// every link while they ask for it. Made
 /// after the app and dropped before it.
 class LiveSettings {
@@ -30,7 +33,9 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
-    ChangeSubscription appFollows_;  // the app's kiosk and its animations' motion follow the settings
+    ChangeSubscription appFollows_;      // the app's kiosk and its animations' motion follow the settings
+    ChangeSubscription screenLanguage_;  // and the screen's language
+    std::string languageChosen_;         // as last applied
     PlayTimeLimit playTime_{app_, settings_};
     AccessModes access_;
 };

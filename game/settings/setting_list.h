@@ -24,6 +24,8 @@ inline constexpr FlagSetting GROWN_UP_GATE{"grownUpGate", true};
 /// the game was made (the words drilled), or "screen", the screen's
 /// language where it has voices.
 inline constexpr ChoiceSetting SPOKEN_WORDS{"spokenWords", "en", {"en", "screen"}};
+/// The screen's language: "auto", the device's, or one the game has.
+inline constexpr ChoiceSetting SCREEN_LANGUAGE{"screenLanguage", "auto", {"auto", "en", "ja", "zh-Hans", "zh-Hant"}};
 /// How quick the robots, the countdown and the thief are: gentler for the youngest, quicker for the oldest.
 inline constexpr ChoiceSetting AGE_BAND{"ageBand", "5-6", {"3-4", "5-6", "7+"}};
 /// Minutes of play before the bears rest until a grown-up comes; 0: no limit.
@@ -45,8 +47,9 @@ inline constexpr NumberSetting SCAN_INTERVAL{"scanIntervalMs", 2000, 1000, 4000}
 inline constexpr FlagSetting REDUCED_MOTION{"reducedMotion", false};
 
 /// Every setting, so each value read from the file is checked against its bounds.
-inline constexpr std::tuple ALL{&MUSIC_VOLUME, &VOICE_VOLUME,    &EFFECT_VOLUME,   &MUTED,         &GROWN_UP_GATE,
-                                &AGE_BAND,     &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL, &KIOSK,         &NOTICES,
-                                &ANALYTICS,    &SPOKEN_WORDS,    &SWITCH_MODE,     &SCAN_INTERVAL, &REDUCED_MOTION};
+inline constexpr std::tuple ALL{&MUSIC_VOLUME,  &VOICE_VOLUME,  &EFFECT_VOLUME,   &MUTED,
+                                &GROWN_UP_GATE, &AGE_BAND,      &PLAY_TIME_LIMIT, &CLASSROOM_LEVEL,
+                                &KIOSK,         &NOTICES,       &ANALYTICS,       &SPOKEN_WORDS,
+                                &SWITCH_MODE,   &SCAN_INTERVAL, &REDUCED_MOTION,  &SCREEN_LANGUAGE};
 
 }  // namespace game::setting

@@ -2,7 +2,6 @@
 
 #include <tuple>
 
-#include "engine/core/log.h"
 #include "game/settings/setting_list.h"
 #include "lib/tools/json_document.h"
 #include "lib/tools/json_mngr.h"
@@ -12,18 +11,10 @@ namespace game {
 Settings::Settings(engine::System& system) : system_(system) { read(); }
 
 void Settings::read() {
-    using Found = lib::JsonObjectDocument::Found;
-    lib::JsonObjectDocument document = lib::loadJsonObjectDocument(system_, FILE_NAME, BROKEN_FILE_NAME);
-    if (document.found == Found::KeptAside || document.found == Found::Unmovable) {
-        writable_ = document.found == Found::KeptAside;
-        engine::log::notice("SETTINGS", std::string(FILE_NAME) + " is not " + lib::jsonObjectBounds() +
-                                            (writable_ ? std::string("; kept as ") + BROKEN_FILE_NAME +
-                                                             ", the settings start from their defaults"
-                                                       : " and cannot be moved aside; the settings start from "
-                                                         "their defaults and are not saved in this run"));
-        return;
-    }
-    saved_ = std::move(document.object);
+    lib::KeptJsonObject kept = lib::readKeptJsonObject(system_, "SETTINGS", FILE_NAME, BROKEN_FILE_NAME,
+                                                       "the settings start from their defaults");
+    writable_ = kept.writable;
+    saved_ = std::move(kept.object);
     const std::string where = std::string("in ") + FILE_NAME;
     std::apply(
         [&](const auto*... setting) {

@@ -14,6 +14,9 @@ struct StartingSettings {
     /// --words: the spoken words' language ("en" or "screen"); empty: as
     /// the settings file has it.
     std::string spokenWords;
+    /// --lang, when it names one of the screen's languages the game has
+    /// (en, ja, zh-Hans, zh-Hant); empty: as the settings file has it.
+    std::string screenLanguage;
     /// --switch: one switch plays.
     bool switchMode = false;
     /// --reduced-motion, or a browser asking for less motion: fades instead of movement.

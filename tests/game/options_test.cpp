@@ -74,6 +74,7 @@ TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
     EXPECT_EQ(o.run.script, "walk.script");
     EXPECT_EQ(o.run.system.uiLanguage, "ja");
     EXPECT_EQ(o.run.system.localeIdentifier, "ja_JP");  // the language brings its locale
+    EXPECT_EQ(o.settings.screenLanguage, "ja");         // and is the screen's for this run
     EXPECT_EQ(o.run.system.platformName, "iPhone OS");
     EXPECT_EQ(o.run.system.environment, "simulator");
     EXPECT_EQ(o.run.system.documentsFolder, "/tmp/d");
