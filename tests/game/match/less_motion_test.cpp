@@ -179,7 +179,8 @@ TEST(LessMotion, NothingSeenSlidesGrowsTurnsOrFlies) {
 // What a match judged and when: every sound played, with the virtual time
 // and the screen it was played on.
 std::vector<std::string> playedThrough(const std::string& script, bool lessMotion, int& failed) {
-    GameRun run({.seed = 7, .reducedMotion = lessMotion});
+    // As the scripts were timed: the first visit says how to play first.
+    GameRun run({.seed = 7, .reducedMotion = lessMotion, .howToSaid = false});
     run.start();
     std::vector<std::string> played;
     std::size_t heard = 0;
