@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -66,6 +67,12 @@ bool acceptsGzip(const std::string& accepted) {
     const std::string item = accepted.substr(at, end == std::string::npos ? std::string::npos : end - at);
     const std::size_t q = item.find("q=");
     return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
+}
+
+// Whether `path` is one of `paths`: equal to one, or under one ending in "/".
+bool isAmong(const std::string& path, const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::string& p) { return p.ends_with('/') ? path.starts_with(p) : path == p; });
 }
 
 void logError(void*, const char* format, va_list args) {
@@ -247,7 +254,7 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
         MHD_add_response_header(response, "Access-Control-Max-Age", "86400");
         return send(connection, request, 204, response);
     }
-    if (files_)
+    if (files_ && !isAmong(request.path(), settings_.handlerPaths))
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
     // Past a few at once, more requests in the store only contend for it;
     // the health check never queues behind them.

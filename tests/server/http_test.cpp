@@ -87,6 +87,7 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
     folder.write("web/fruitbears.wasm", std::string("\0asm\1\0\0\0", 8));
     folder.write("web/fruitbears.js", "var Module;");
+    folder.write("web/api/ads", "a file where the service answers");
     folder.write("secret.txt", "not for the web");
     std::vector<std::string> args = serviceArgs(db(), folder.path());
     args.insert(args.end(), {"--web", (folder.path() / "web").string()});
@@ -104,6 +105,8 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     }
     EXPECT_EQ(service.get("/fruitbears.wasm").body, std::string("\0asm\1\0\0\0", 8));
     EXPECT_EQ(service.getJson("/api/init/cbedaf/280")["error"], "");
+    // The service's own paths are never files, whatever the folder holds.
+    EXPECT_EQ(service.getJson("/api/ads")["error"], "");
     EXPECT_EQ(service.get("/../secret.txt").status, 404);
     EXPECT_EQ(service.get("/missing.js").status, 404);
 }
