@@ -116,11 +116,17 @@ int main(int argc, char** argv) {
         return settings->db.empty() ? (folder / ("service-" + std::to_string(size) + ".db")).string() : settings->db;
     };
 
+    // The load on cores of its own, each service process on its own.
+    const CpuPlan cores = CpuPlan::forThisMachine();
+    const PinnedTo onTheLoadsCores(cores.load);
+    const CpuSet& serviceCores = cores.services[0];
+    std::printf("%s\n", cores.said().c_str());
     std::printf("%-14s %12s %10s %9s %9s %7s\n", "load", "installations", "requests/s", "p50 ms", "p99 ms", "errors");
     std::vector<std::pair<int, Figures>> mixed;
     Figures pings;
     for (int size : settings->sizes) {
-        Service service(settings->program, folder, dbFor(size), {"--import", seedFile(folder, size).string()});
+        Service service(settings->program, folder, dbFor(size), {"--import", seedFile(folder, size).string()},
+                        serviceCores);
         if (service.port() == 0) {
             std::cerr << "service_load: the service did not start; see " << folder << "\n";
             return 1;
@@ -152,7 +158,7 @@ int main(int argc, char** argv) {
     std::set<std::string> acknowledged;
     std::atomic<bool> killed = false;
     {
-        Service service(settings->program, folder, db, {});
+        Service service(settings->program, folder, db, {}, serviceCores);
         std::thread killer([&] {
             while (!killed) {
                 {
@@ -190,7 +196,7 @@ int main(int argc, char** argv) {
     std::printf("kill -9 under load: %zu pings acknowledged, %d of them found after a restart on the same store (%s)\n",
                 acknowledged.size(), found, restartedOk ? "restarted" : "did NOT restart");
     const bool ratios =
-        service_bench::printRatios({settings->program, folder, seedFile(folder, 1000), settings->manyPings});
+        service_bench::printRatios({settings->program, folder, seedFile(folder, 1000), settings->manyPings, cores});
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return restartedOk && found == int(acknowledged.size()) && ratios ? 0 : 1;
