@@ -10,6 +10,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "server/byte_range.h"
 #include "server/log_line.h"
 
 namespace service {
@@ -33,6 +34,13 @@ constexpr unsigned IDLE_TIMEOUT_S = 10;
 constexpr auto TURN_WAIT = std::chrono::milliseconds(5000);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
+
+MHD_Response* jsonResponse(const std::string& body) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_add_response_header(response, "Content-Type", JSON_TYPE);
+    return response;
+}
 
 // One line however odd the request: printable ASCII, at most 300 characters.
 std::string loggable(const std::string& text) {
@@ -276,13 +284,41 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
         response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
         status = 304;
     } else if (file->gzipped) {
+        // Offsets into a compressed answer would not be the file's: no ranges.
         auto* kept = new std::shared_ptr<const std::string>(file->gzipped);
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             file->size, const_cast<char*>(file->gzipped->data()),
             [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, kept);
-        MHD_add_response_header(response, "Content-Encoding", "gzip");
+        if (response) {
+            MHD_add_response_header(response, "Content-Encoding", "gzip");
+            MHD_add_response_header(response, "Accept-Ranges", "none");
+        }
     } else {
-        response = MHD_create_response_from_fd64(file->size, file->fd);
+        const std::string ifRange = header(connection, "If-Range");
+        const AskedRange asked = ifRange.empty() || ifRange == file->etag
+                                     ? askedRange(header(connection, "Range"), file->size)
+                                     : AskedRange{};
+        const std::string size = std::to_string(file->size);
+        if (asked.kind == AskedRange::PastTheEnd) {
+            ::close(file->fd);
+            response = jsonResponse(errorBody("the range asked lies past the end of the file"));
+            MHD_add_response_header(response, "Content-Range", ("bytes */" + size).c_str());
+            return send(connection, request, 416, response);
+        }
+        if (asked.kind == AskedRange::Part) {
+            response = MHD_create_response_from_fd_at_offset64(asked.length, file->fd, asked.first);
+            status = 206;
+            const std::string part = "bytes " + std::to_string(asked.first) + "-" +
+                                     std::to_string(asked.first + asked.length - 1) + "/" + size;
+            if (response) MHD_add_response_header(response, "Content-Range", part.c_str());
+        } else {
+            response = MHD_create_response_from_fd64(file->size, file->fd);
+        }
+        if (response) {
+            MHD_add_response_header(response, "Accept-Ranges", "bytes");
+        } else {
+            ::close(file->fd);
+        }
     }
     if (!response) return sendJson(connection, request, 500, errorBody("cannot send the file"));
     MHD_add_response_header(response, "Content-Type", file->type.c_str());
@@ -293,9 +329,7 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
 }
 
 MHD_Result HttpServer::sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body) {
-    MHD_Response* response =
-        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
-    MHD_add_response_header(response, "Content-Type", JSON_TYPE);
+    MHD_Response* response = jsonResponse(body);
     if (status == 405) MHD_add_response_header(response, "Allow", ALLOWED_METHODS);
     return send(connection, request, status, response);
 }
