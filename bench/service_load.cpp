@@ -69,6 +69,15 @@ std::filesystem::path seedFile(const std::filesystem::path& folder, int size) {
     return file;
 }
 
+// "the machine's load average: 2.31 1.80 1.52", as other work on it weighs on every figure.
+void printLoadAverage(const char* when) {
+    std::ifstream in("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    if (in >> one >> five >> fifteen)
+        std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes; %u cores)\n", when, one, five, fifteen,
+                    std::thread::hardware_concurrency());
+}
+
 void printRow(const std::string& what, int size, const Figures& f) {
     std::printf("%-14s %12d %10.0f %9.2f %9.2f %7d\n", what.c_str(), size, f.perSecond, f.p50, f.p99, f.errors);
 }
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
     const PinnedTo onTheLoadsCores(cores.load);
     const CpuSet& serviceCores = cores.services[0];
     std::printf("%s\n", cores.said().c_str());
+    printLoadAverage("at the start");
     std::printf("%-14s %12s %10s %9s %9s %7s\n", "load", "installations", "requests/s", "p50 ms", "p99 ms", "errors");
     std::vector<std::pair<int, Figures>> mixed;
     Figures pings;
@@ -197,6 +207,7 @@ int main(int argc, char** argv) {
                 acknowledged.size(), found, restartedOk ? "restarted" : "did NOT restart");
     const bool ratios =
         service_bench::printRatios({settings->program, folder, seedFile(folder, 1000), settings->manyPings, cores});
+    printLoadAverage("at the end");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return restartedOk && found == int(acknowledged.size()) && ratios ? 0 : 1;
