@@ -226,8 +226,7 @@ bool printRatios(const RatioSettings& s) {
                    "at least 0.8, or nginx serves the files: it does in packaging/nginx");
         const Rounds spread = alternate([&](int) { return rate(front->port(), dataTarget, false, FRONT_CONNECTIONS); },
                                         [&](int) { return rate(one.port(), dataTarget, false, FRONT_CONNECTIONS); });
-        printRatio("nginx before 2 processes / 1 process (data, " + std::to_string(FRONT_CONNECTIONS) + " conn.)",
-                   spread,
+        printRatio("nginx before 2 processes / 1 process (" + std::to_string(FRONT_CONNECTIONS) + " conn.)", spread,
                    s.cores.pinned ? "at least 1.6 on 4 or more cores: " + std::to_string(2 * s.cores.coresEach) +
                                         " against " + std::to_string(s.cores.coresEach)
                                   : "at least 1.6 on 4 or more cores (unpinned here)");
