@@ -170,19 +170,18 @@ struct Figures {
     int errors = 0;
 };
 
-// Sends `count` requests, `target(i)` for the i-th, over `connections`
+// Sends `count` requests, `target(i)` for the i-th, over CONNECTIONS
 // connections at once; `acknowledged(i)` is called for each answered one.
 // A request counts as answered when its status is 200 and, unless
 // `anyBody`, its body holds the service's empty "error".
 inline Figures load(int port, int count, const std::function<std::string(int)>& target,
-                    const std::function<void(int)>& acknowledged = nullptr, bool anyBody = false,
-                    int connections = CONNECTIONS) {
+                    const std::function<void(int)>& acknowledged = nullptr, bool anyBody = false) {
     std::atomic<int> next = 0;
     std::atomic<int> errors = 0;
-    std::vector<std::vector<double>> latencies(static_cast<std::size_t>(connections));
+    std::vector<std::vector<double>> latencies(CONNECTIONS);
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> threads;
-    for (int c = 0; c < connections; ++c) {
+    for (int c = 0; c < CONNECTIONS; ++c) {
         threads.emplace_back([&, c] {
             Client client(port);
             for (int i; (i = next++) < count;) {

@@ -17,11 +17,7 @@ namespace service_bench {
 namespace {
 
 constexpr int REQUESTS = 20000;
-// The two processes behind nginx are not kept busy by 64 connections (each
-// request takes a hop more), so that figure is measured at twice as many, on
-// both sides.
-constexpr int FRONT_CONNECTIONS = 2 * CONNECTIONS;
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 9;
 constexpr int INSTALLATIONS = 1000;  // in the seed file
 constexpr std::int64_t FEW_PINGS = 1000;
 constexpr std::int64_t YEAR_S = 365 * 86400;
@@ -36,9 +32,8 @@ std::string pingTarget(int i) {
 
 // Requests a second; 0 when more than one in a hundred failed (each
 // failure is said).
-double rate(int port, const std::function<std::string(int)>& target, bool anyBody = false,
-            int connections = CONNECTIONS) {
-    const Figures f = load(port, REQUESTS, target, nullptr, anyBody, connections);
+double rate(int port, const std::function<std::string(int)>& target, bool anyBody = false) {
+    const Figures f = load(port, REQUESTS, target, nullptr, anyBody);
     if (f.errors > 0)
         std::printf("  (%d of %d requests such as %s were not answered 200)\n", f.errors, REQUESTS,
                     target(0).substr(0, 40).c_str());
@@ -224,9 +219,9 @@ bool printRatios(const RatioSettings& s) {
                                       [&](int) { return rate(files->port(), fileTarget, true); });
         printRatio("service static file / nginx's" + std::string(s.cores.pinned ? " (as many cores)" : ""), file,
                    "at least 0.8, or nginx serves the files: it does in packaging/nginx");
-        const Rounds spread = alternate([&](int) { return rate(front->port(), dataTarget, false, FRONT_CONNECTIONS); },
-                                        [&](int) { return rate(one.port(), dataTarget, false, FRONT_CONNECTIONS); });
-        printRatio("nginx before 2 processes / 1 process (" + std::to_string(FRONT_CONNECTIONS) + " conn.)", spread,
+        const Rounds spread = alternate([&](int) { return rate(front->port(), dataTarget); },
+                                        [&](int) { return rate(one.port(), dataTarget); });
+        printRatio("nginx before 2 processes / 1 process (data request)", spread,
                    s.cores.pinned ? "at least 1.6 on 4 or more cores: " + std::to_string(2 * s.cores.coresEach) +
                                         " against " + std::to_string(s.cores.coresEach)
                                   : "at least 1.6 on 4 or more cores (unpinned here)");
