@@ -3,7 +3,9 @@
 // keep-alive connections on 127.0.0.1, with 1 000 and with 100 000
 // installations stored beforehand, side by side in one run; then pings
 // alone, and a kill -9 in the middle of a ping load followed by a restart on
-// the same store. Every request loop is bounded in count and time.
+// the same store; then the side-by-side ratios (service_ratios.h). The load
+// and the service processes run on cores of their own (cpu_sets.h). Every
+// request loop is bounded in count and time.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -73,9 +75,12 @@ std::filesystem::path seedFile(const std::filesystem::path& folder, int size) {
 void printLoadAverage(const char* when) {
     std::ifstream in("/proc/loadavg");
     double one = 0, five = 0, fifteen = 0;
-    if (in >> one >> five >> fifteen)
-        std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes; %u cores)\n", when, one, five, fifteen,
-                    std::thread::hardware_concurrency());
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (!(in >> one >> five >> fifteen)) return;
+    std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes; %u cores)%s\n", when, one, five, fifteen, cores,
+                one > cores ? ": busier than its cores, which holds back most the figures whose requests pass "
+                              "through more processes (nginx before two above all)"
+                            : "");
 }
 
 void printRow(const std::string& what, int size, const Figures& f) {
