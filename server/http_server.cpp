@@ -12,6 +12,7 @@
 
 #include "server/byte_range.h"
 #include "server/log_line.h"
+#include "server/url_text.h"
 
 namespace service {
 
@@ -262,7 +263,7 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
         MHD_add_response_header(response, "Access-Control-Max-Age", "86400");
         return send(connection, request, 204, response);
     }
-    if (files_ && !isAmong(request.path(), settings_.handlerPaths))
+    if (files_ && !isAmong(percentDecoded(request.path()).value_or(""), settings_.handlerPaths))
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
     // Past a few at once, more requests in the store only contend for it;
     // the health check never queues behind them.

@@ -44,9 +44,9 @@ inline constexpr int HANDLER_TURNS = 16;
 /// connection (so a request waiting on a slow store holds up no other
 /// connection, and no file); what is ours is the routing: GET and HEAD of a
 /// file of the web folder (outside the handler's paths) are answered with
-/// it, other GETs and HEADs by the handler (HANDLER_TURNS at a time), OPTIONS gets the cross-origin preflight
-/// answer, any other method a 405. Logs one line per request: method,
-/// target, status, milliseconds.
+/// it, other GETs and HEADs by the handler (HANDLER_TURNS at a time),
+/// OPTIONS gets the cross-origin preflight answer, any other method a 405.
+/// Logs one line per request: method, target, status, milliseconds.
 class HttpServer {
 public:
     /// Called, on several threads at once, with the target of every GET

@@ -107,6 +107,7 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     EXPECT_EQ(service.getJson("/api/init/cbedaf/280")["error"], "");
     // The service's own paths are never files, whatever the folder holds.
     EXPECT_EQ(service.getJson("/api/ads")["error"], "");
+    EXPECT_EQ(service.getJson("/%61pi/ads")["error"], "");
     EXPECT_EQ(service.get("/../secret.txt").status, 404);
     EXPECT_EQ(service.get("/missing.js").status, 404);
 }
