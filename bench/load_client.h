@@ -25,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "cpu_sets.h"
 #include "support/child_process.h"
 
 namespace service_bench {
@@ -35,16 +36,20 @@ inline constexpr int CONNECTIONS = 64;
 inline constexpr auto START_LIMIT = std::chrono::seconds(120);  // importing 100 000 installations included
 inline constexpr int REQUEST_TIMEOUT_S = 10;
 
-// The service as a child process, its output in a log file.
+// The service as a child process, its output in a log file, on `cores`
+// (all of this thread's when empty).
 class Service {
 public:
     Service(const std::string& program, const std::filesystem::path& folder, const std::string& db,
-            const std::vector<std::string>& extra) {
+            const std::vector<std::string>& extra, const CpuSet& cores = {}) {
         log_ = folder / ("service-" + std::to_string(++started_) + ".log");
         std::vector<std::string> args = {program, "--db", db, "--port", "0"};
         args.insert(args.end(), extra.begin(), extra.end());
         const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        pid_ = fruitbears::testing::startChild(std::move(args), {.output = out});
+        {
+            const PinnedTo pinned(cores);
+            pid_ = fruitbears::testing::startChild(std::move(args), {.output = out});
+        }
         if (out >= 0) ::close(out);
         const std::string ready = "listening on 127.0.0.1:";
         const auto deadline = Clock::now() + START_LIMIT;

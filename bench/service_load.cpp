@@ -3,7 +3,9 @@
 // keep-alive connections on 127.0.0.1, with 1 000 and with 100 000
 // installations stored beforehand, side by side in one run; then pings
 // alone, and a kill -9 in the middle of a ping load followed by a restart on
-// the same store. Every request loop is bounded in count and time.
+// the same store; then the side-by-side ratios (service_ratios.h). The load
+// and the service processes run on cores of their own (cpu_sets.h). Every
+// request loop is bounded in count and time.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -69,6 +71,18 @@ std::filesystem::path seedFile(const std::filesystem::path& folder, int size) {
     return file;
 }
 
+// "the machine's load average: 2.31 1.80 1.52", as other work on it weighs on every figure.
+void printLoadAverage(const char* when) {
+    std::ifstream in("/proc/loadavg");
+    double one = 0, five = 0, fifteen = 0;
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (!(in >> one >> five >> fifteen)) return;
+    std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes; %u cores)%s\n", when, one, five, fifteen, cores,
+                one > cores ? ": busier than its cores, which holds back most the figures whose requests pass "
+                              "through more processes (nginx before two above all)"
+                            : "");
+}
+
 void printRow(const std::string& what, int size, const Figures& f) {
     std::printf("%-14s %12d %10.0f %9.2f %9.2f %7d\n", what.c_str(), size, f.perSecond, f.p50, f.p99, f.errors);
 }
@@ -116,11 +130,18 @@ int main(int argc, char** argv) {
         return settings->db.empty() ? (folder / ("service-" + std::to_string(size) + ".db")).string() : settings->db;
     };
 
+    // The load on cores of its own, each service process on its own.
+    const CpuPlan cores = CpuPlan::forThisMachine();
+    const PinnedTo onTheLoadsCores(cores.load);
+    const CpuSet& serviceCores = cores.services[0];
+    std::printf("%s\n", cores.said().c_str());
+    printLoadAverage("at the start");
     std::printf("%-14s %12s %10s %9s %9s %7s\n", "load", "installations", "requests/s", "p50 ms", "p99 ms", "errors");
     std::vector<std::pair<int, Figures>> mixed;
     Figures pings;
     for (int size : settings->sizes) {
-        Service service(settings->program, folder, dbFor(size), {"--import", seedFile(folder, size).string()});
+        Service service(settings->program, folder, dbFor(size), {"--import", seedFile(folder, size).string()},
+                        serviceCores);
         if (service.port() == 0) {
             std::cerr << "service_load: the service did not start; see " << folder << "\n";
             return 1;
@@ -152,7 +173,7 @@ int main(int argc, char** argv) {
     std::set<std::string> acknowledged;
     std::atomic<bool> killed = false;
     {
-        Service service(settings->program, folder, db, {});
+        Service service(settings->program, folder, db, {}, serviceCores);
         std::thread killer([&] {
             while (!killed) {
                 {
@@ -190,7 +211,8 @@ int main(int argc, char** argv) {
     std::printf("kill -9 under load: %zu pings acknowledged, %d of them found after a restart on the same store (%s)\n",
                 acknowledged.size(), found, restartedOk ? "restarted" : "did NOT restart");
     const bool ratios =
-        service_bench::printRatios({settings->program, folder, seedFile(folder, 1000), settings->manyPings});
+        service_bench::printRatios({settings->program, folder, seedFile(folder, 1000), settings->manyPings, cores});
+    printLoadAverage("at the end");
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return restartedOk && found == int(acknowledged.size()) && ratios ? 0 : 1;

@@ -4,12 +4,15 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "server/byte_range.h"
 #include "server/log_line.h"
+#include "server/url_text.h"
 
 namespace service {
 
@@ -32,6 +35,13 @@ constexpr unsigned IDLE_TIMEOUT_S = 10;
 constexpr auto TURN_WAIT = std::chrono::milliseconds(5000);
 
 std::string errorBody(const std::string& message) { return nlohmann::json{{"error", message}}.dump(); }
+
+MHD_Response* jsonResponse(const std::string& body) {
+    MHD_Response* response =
+        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    MHD_add_response_header(response, "Content-Type", JSON_TYPE);
+    return response;
+}
 
 // One line however odd the request: printable ASCII, at most 300 characters.
 std::string loggable(const std::string& text) {
@@ -66,6 +76,12 @@ bool acceptsGzip(const std::string& accepted) {
     const std::string item = accepted.substr(at, end == std::string::npos ? std::string::npos : end - at);
     const std::size_t q = item.find("q=");
     return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
+}
+
+// Whether `path` is one of `paths`: equal to one, or under one ending in "/".
+bool isAmong(const std::string& path, const std::vector<std::string>& paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::string& p) { return p.ends_with('/') ? path.starts_with(p) : path == p; });
 }
 
 void logError(void*, const char* format, va_list args) {
@@ -247,7 +263,7 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
         MHD_add_response_header(response, "Access-Control-Max-Age", "86400");
         return send(connection, request, 204, response);
     }
-    if (files_)
+    if (files_ && !isAmong(percentDecoded(request.path()).value_or(""), settings_.handlerPaths))
         if (const std::optional<MHD_Result> sent = answerFile(connection, request)) return *sent;
     // Past a few at once, more requests in the store only contend for it;
     // the health check never queues behind them.
@@ -269,13 +285,41 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
         response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
         status = 304;
     } else if (file->gzipped) {
+        // Offsets into a compressed answer would not be the file's: no ranges.
         auto* kept = new std::shared_ptr<const std::string>(file->gzipped);
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             file->size, const_cast<char*>(file->gzipped->data()),
             [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, kept);
-        MHD_add_response_header(response, "Content-Encoding", "gzip");
+        if (response) {
+            MHD_add_response_header(response, "Content-Encoding", "gzip");
+            MHD_add_response_header(response, "Accept-Ranges", "none");
+        }
     } else {
-        response = MHD_create_response_from_fd64(file->size, file->fd);
+        const std::string ifRange = header(connection, "If-Range");
+        const AskedRange asked = ifRange.empty() || ifRange == file->etag
+                                     ? askedRange(header(connection, "Range"), file->size)
+                                     : AskedRange{};
+        const std::string size = std::to_string(file->size);
+        if (asked.kind == AskedRange::PastTheEnd) {
+            ::close(file->fd);
+            response = jsonResponse(errorBody("the range asked lies past the end of the file"));
+            MHD_add_response_header(response, "Content-Range", ("bytes */" + size).c_str());
+            return send(connection, request, 416, response);
+        }
+        if (asked.kind == AskedRange::Part) {
+            response = MHD_create_response_from_fd_at_offset64(asked.length, file->fd, asked.first);
+            status = 206;
+            const std::string part = "bytes " + std::to_string(asked.first) + "-" +
+                                     std::to_string(asked.first + asked.length - 1) + "/" + size;
+            if (response) MHD_add_response_header(response, "Content-Range", part.c_str());
+        } else {
+            response = MHD_create_response_from_fd64(file->size, file->fd);
+        }
+        if (response) {
+            MHD_add_response_header(response, "Accept-Ranges", "bytes");
+        } else {
+            ::close(file->fd);
+        }
     }
     if (!response) return sendJson(connection, request, 500, errorBody("cannot send the file"));
     MHD_add_response_header(response, "Content-Type", file->type.c_str());
@@ -286,9 +330,7 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
 }
 
 MHD_Result HttpServer::sendJson(MHD_Connection* connection, Request& request, int status, const std::string& body) {
-    MHD_Response* response =
-        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
-    MHD_add_response_header(response, "Content-Type", JSON_TYPE);
+    MHD_Response* response = jsonResponse(body);
     if (status == 405) MHD_add_response_header(response, "Allow", ALLOWED_METHODS);
     return send(connection, request, status, response);
 }

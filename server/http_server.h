@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/connection_limit.h"
 #include "server/static_files.h"
@@ -29,6 +30,9 @@ struct HttpSettings {
     std::optional<std::string> webFolder;  ///< static files served from the same origin
     std::size_t maxConnections = 1024;     ///< lowered to fit the descriptor limit
     std::string unqueuedPath = "/health";  ///< handled at once, never waiting its turn
+    /// Paths the handler alone answers, never looked for in the web folder
+    /// (as the nginx recipe routes them): a prefix ending in "/", or a whole path.
+    std::vector<std::string> handlerPaths = {"/api/", "/cgi-bin/", "/health"};
 };
 
 /// How many requests are in the handler at once at most; the others wait
@@ -39,10 +43,10 @@ inline constexpr int HANDLER_TURNS = 16;
 /// pipelining) and timeouts are libmicrohttpd's, a thread for each
 /// connection (so a request waiting on a slow store holds up no other
 /// connection, and no file); what is ours is the routing: GET and HEAD of a
-/// file of the web folder are answered with it, other GETs and HEADs by the
-/// handler (HANDLER_TURNS at a time), OPTIONS gets the cross-origin preflight
-/// answer, any other method a 405. Logs one line per request: method,
-/// target, status, milliseconds.
+/// file of the web folder (outside the handler's paths) are answered with
+/// it, other GETs and HEADs by the handler (HANDLER_TURNS at a time),
+/// OPTIONS gets the cross-origin preflight answer, any other method a 405.
+/// Logs one line per request: method, target, status, milliseconds.
 class HttpServer {
 public:
     /// Called, on several threads at once, with the target of every GET

@@ -13,6 +13,12 @@ namespace service {
 
 namespace {
 
+// Lines are gathered for this long, or until this many wait, before the
+// writing thread takes them: a busy service wakes it for a batch of lines,
+// not for each one.
+constexpr auto GATHER_TIME = std::chrono::milliseconds(5);
+constexpr std::size_t GATHER_LINES = 256;
+
 // The queue of lines and the thread that writes them. Made once and never
 // destroyed: its thread may be stuck in a write when the program ends.
 class Log {
@@ -22,6 +28,7 @@ public:
     }
 
     void add(const std::string& line) {
+        bool wake = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (waiting_.size() >= LOG_QUEUE_LINES) {
@@ -29,14 +36,19 @@ public:
                 return;
             }
             waiting_.push_back(line);
+            // The writer waits for a first line, then for a batch.
+            wake = waiting_.size() == 1 || waiting_.size() == GATHER_LINES;
         }
-        ready_.notify_one();
+        if (wake) ready_.notify_one();
     }
 
     void flush(int waitMs) {
         std::unique_lock<std::mutex> lock(mutex_);
         const std::uint64_t target = added();
+        ++flushing_;
+        ready_.notify_one();
         printed_.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return written_ >= target; });
+        --flushing_;
     }
 
 private:
@@ -46,6 +58,7 @@ private:
         std::unique_lock<std::mutex> lock(mutex_);
         while (true) {
             ready_.wait(lock, [this] { return !waiting_.empty() || dropped_ > 0; });
+            ready_.wait_for(lock, GATHER_TIME, [this] { return waiting_.size() >= GATHER_LINES || flushing_ > 0; });
             std::string text;
             if (dropped_ > 0) {
                 text = "log: " + std::to_string(dropped_) + " lines dropped (the output was not read)\n";
@@ -82,6 +95,7 @@ private:
     std::deque<std::string> waiting_;
     std::uint64_t dropped_ = 0;
     std::uint64_t written_ = 0;
+    int flushing_ = 0;  // callers of flush() waiting
     std::size_t writing_ = 0;
 };
 

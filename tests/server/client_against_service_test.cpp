@@ -94,6 +94,8 @@ TEST_P(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
     run(service.host());
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(AppInfo::launchTimes(), 2);
+    // The log prints its lines a moment after the answers.
+    ASSERT_TRUE(service.awaitLine("GET /api/init/" + installation["q"].dump() + "?model=PC&locale="));
     const std::vector<std::string> secondRun(service.log().begin() + long(firstRunLines), service.log().end());
     ASSERT_EQ(secondRun.size(), 1u);
     EXPECT_THAT(secondRun[0], HasSubstr("GET /api/init/" + installation["q"].dump() + "?model=PC&locale="));

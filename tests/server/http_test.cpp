@@ -87,6 +87,7 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     folder.write("web/index.html", "<!doctype html><title>Fruit Bears</title>");
     folder.write("web/fruitbears.wasm", std::string("\0asm\1\0\0\0", 8));
     folder.write("web/fruitbears.js", "var Module;");
+    folder.write("web/api/ads", "a file where the service answers");
     folder.write("secret.txt", "not for the web");
     std::vector<std::string> args = serviceArgs(db(), folder.path());
     args.insert(args.end(), {"--web", (folder.path() / "web").string()});
@@ -104,6 +105,9 @@ TEST_F(HttpTest, TheWebFolderIsServedBesideTheService) {
     }
     EXPECT_EQ(service.get("/fruitbears.wasm").body, std::string("\0asm\1\0\0\0", 8));
     EXPECT_EQ(service.getJson("/api/init/cbedaf/280")["error"], "");
+    // The service's own paths are never files, whatever the folder holds.
+    EXPECT_EQ(service.getJson("/api/ads")["error"], "");
+    EXPECT_EQ(service.getJson("/%61pi/ads")["error"], "");
     EXPECT_EQ(service.get("/../secret.txt").status, 404);
     EXPECT_EQ(service.get("/missing.js").status, 404);
 }
@@ -290,12 +294,61 @@ TEST_F(HttpTest, StaticFilesStayInsideTheFolderAndAreCompressedAndRevalidated) {
         EXPECT_THAT(packed, HasSubstr("HTTP/1.1 200")) << file.path;
         EXPECT_EQ(headerOf(packed, "Content-Encoding"), "gzip") << file.path;
         EXPECT_EQ(headerOf(packed, "Content-Range"), "(none)") << file.path;
+        EXPECT_EQ(headerOf(packed, "Accept-Ranges"), "none") << file.path;
         // A second visit moves no bytes of the file.
         const std::string again = ask(file.path, "If-None-Match: " + headerOf(plain, "ETag") + "\r\n");
         EXPECT_THAT(again, HasSubstr("HTTP/1.1 304")) << file.path;
         EXPECT_EQ(again.substr(again.find("\r\n\r\n") + 4), "") << file.path;
     }
     EXPECT_EQ(service.get("/game.js").body, script);
+}
+
+TEST_F(HttpTest, PlainFilesAnswerASingleByteRange) {
+    std::string bytes;
+    for (int i = 0; i < 100; ++i) bytes += char('a' + i % 26);
+    folder.write("web/game.js", bytes);
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    const auto ask = [&](const std::string& headers) {
+        return service.sendRaw("GET /game.js HTTP/1.1\r\nHost: x\r\n" + headers + "Connection: close\r\n\r\n");
+    };
+    const std::string whole = ask("");
+    EXPECT_EQ(headerOf(whole, "Accept-Ranges"), "bytes");
+    const std::string etag = headerOf(whole, "ETag");
+
+    const struct {
+        std::string headers;
+        int status;
+        std::string contentRange;
+        std::size_t first, length;  // of the body in `bytes`
+    } cases[] = {
+        {"Range: bytes=0-9\r\n", 206, "bytes 0-9/100", 0, 10},
+        {"Range: bytes=90-\r\n", 206, "bytes 90-99/100", 90, 10},
+        {"Range: bytes=-5\r\n", 206, "bytes 95-99/100", 95, 5},
+        {"Range: bytes=95-5000\r\n", 206, "bytes 95-99/100", 95, 5},
+        {"Range: bytes=10-19\r\nIf-Range: " + etag + "\r\n", 206, "bytes 10-19/100", 10, 10},
+        // Past the end.
+        {"Range: bytes=100-\r\n", 416, "bytes */100", 0, 0},
+        {"Range: bytes=-0\r\n", 416, "bytes */100", 0, 0},
+        // Ranges not served give the whole file: several, malformed, another
+        // unit, or asked of a version that changed since.
+        {"Range: bytes=0-1,5-6\r\n", 200, "(none)", 0, 100},
+        {"Range: bytes=9-3\r\n", 200, "(none)", 0, 100},
+        {"Range: bytes=x-3\r\n", 200, "(none)", 0, 100},
+        {"Range: lines=0-3\r\n", 200, "(none)", 0, 100},
+        {"Range: bytes=99999999999999999999-\r\n", 200, "(none)", 0, 100},
+        {"Range: bytes=0-9\r\nIf-Range: \"older\"\r\n", 200, "(none)", 0, 100},
+    };
+    for (const auto& c : cases) {
+        const std::string reply = ask(c.headers);
+        EXPECT_THAT(reply, HasSubstr("HTTP/1.1 " + std::to_string(c.status))) << c.headers;
+        EXPECT_EQ(headerOf(reply, "Content-Range"), c.contentRange) << c.headers;
+        const std::string body = reply.substr(reply.find("\r\n\r\n") + 4);
+        EXPECT_EQ(body, c.status == 416 ? "{\"error\":\"the range asked lies past the end of the file\"}"
+                                        : bytes.substr(c.first, c.length))
+            << c.headers;
+    }
 }
 
 TEST_F(HttpTest, HeadLimitsAndMethodsAnswerAsDocumented) {

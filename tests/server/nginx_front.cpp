@@ -62,7 +62,7 @@ bool NginxFront::precompress(const std::filesystem::path& web) {
 }
 
 NginxFront::NginxFront(const std::filesystem::path& folder, const std::filesystem::path& web,
-                       const std::vector<int>& servicePorts) {
+                       const std::vector<int>& servicePorts, int workers) {
     std::string site = fileText(FRUITBEARS_NGINX_SITE);
     port_ = fruitbears::testing::unusedPort();
     if (servicePorts.size() != 2 || !replaced(site, "listen 80;", "listen 127.0.0.1:" + std::to_string(port_) + ";") ||
@@ -77,8 +77,9 @@ NginxFront::NginxFront(const std::filesystem::path& folder, const std::filesyste
     const std::string f = folder.string();
     std::ofstream(folder / "nginx.conf")
         << (hasBrotli() ? std::string("load_module ") + BROTLI_MODULE + ";\n" : "")
-        << (::geteuid() == 0 ? "user root root;\n" : "") << "daemon off;\nworker_processes auto;\npid " << f
-        << "/nginx.pid;\nerror_log " << f << "/error.log;\nevents { worker_connections 4096; }\n"
+        << (::geteuid() == 0 ? "user root root;\n" : "") << "daemon off;\nworker_processes "
+        << (workers > 0 ? std::to_string(workers) : "auto") << ";\npid " << f << "/nginx.pid;\nerror_log " << f
+        << "/error.log;\nevents { worker_connections 4096; }\n"
         << "http {\n  include /etc/nginx/mime.types;\n  default_type application/octet-stream;\n"
         << "  access_log off;\n  sendfile on;\n  tcp_nopush on;\n  client_body_temp_path " << f
         << "/body;\n  proxy_temp_path " << f << "/proxy;\n  fastcgi_temp_path " << f << "/fastcgi;\n  uwsgi_temp_path "

@@ -22,10 +22,11 @@ public:
     static bool precompress(const std::filesystem::path& web);
 
     /// Starts nginx, its files in `folder`, serving `web` and spreading the
-    /// service's requests over `servicePorts` (two, as the recipe has).
+    /// service's requests over `servicePorts` (two, as the recipe has),
+    /// with `workers` worker processes (0: one per core of the machine).
     /// error() says why when it did not come up.
     NginxFront(const std::filesystem::path& folder, const std::filesystem::path& web,
-               const std::vector<int>& servicePorts);
+               const std::vector<int>& servicePorts, int workers = 0);
     ~NginxFront();
     NginxFront(const NginxFront&) = delete;
     NginxFront& operator=(const NginxFront&) = delete;

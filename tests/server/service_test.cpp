@@ -126,6 +126,7 @@ TEST_P(ServiceTest, BadRequestsGetAJsonErrorAndTheServiceGoesOn) {
     const std::string garbage = service.sendRaw("garbage\r\n\r\n");
     EXPECT_TRUE(garbage.empty() || garbage.rfind("HTTP/1.1 400", 0) == 0) << garbage;
     EXPECT_EQ(service.get("/").status, 200);
+    ASSERT_TRUE(service.awaitLine("GET /nowhere 404"));
     EXPECT_THAT(service.log(), ::testing::Contains(::testing::MatchesRegex("GET /nowhere 404 [0-9.]+ ms")));
 }
 
