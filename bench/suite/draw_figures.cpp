@@ -116,10 +116,11 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
                    }) /
                    FRAMES;
         };
+        // A busy second is short work: twice the rounds.
         const Comparison draw = alternate(
-            rounds, [&] { return second(true); }, raw);
+            2 * rounds, [&] { return second(true); }, raw);
         std::vector<double> updates;
-        for (int r = 0; r < rounds; ++r) updates.push_back(second(false));
+        for (int r = 0; r < 2 * rounds; ++r) updates.push_back(second(false));
         out.push_back(versus(name + "_draw", draw, "ms cpu", "raw SDL, same pictures"));
         out.push_back({name + "_update", spreadOf(updates), {}, "ms cpu", ""});
     }

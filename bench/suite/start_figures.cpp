@@ -105,7 +105,9 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     // Each start is ended at its "first frame shown" line: its processor
     // time is its work to that moment. A start is short: it takes twice the rounds.
     std::vector<Run> starts = {
-        [&] { return runChild({game, "--frames", "1", "--documents", documents}, Output::UntilFirstFrame); },
+        [&] {
+            return runChild({game, "--frames", "1", "--documents", documents}, Output::UntilFirstFrame);
+        },
         [&] { return runChild({raw}, Output::UntilFirstFrame); },
     };
     if (love) starts.push_back([&] { return runChild({paths.at("--love"), startDir}, Output::UntilFirstFrame); });
@@ -146,8 +148,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
         figure("peak_memory_window_vs_love_picture", peaked, 3, &ChildRun::peakMemoryMb, "MB",
                "LÖVE drawing one picture");
     }
-    spriteMemoryFigure(memoryRounds, paths.at("--self"), scratch.string(), love ? paths.at("--love") : "", width, height,
-                       out);
+    spriteMemoryFigure(memoryRounds, paths.at("--self"), scratch.string(), love ? paths.at("--love") : "", width,
+                       height, out);
     const std::string vsRaw = love ? "_vs_raw_sdl" : "";
     figure("cold_start" + vsRaw, started, 1, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
     figure("cold_start_clock" + vsRaw, started, 1, &ChildRun::firstFrameMs, "ms", "raw SDL program");
