@@ -117,7 +117,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     // and LÖVE's whole runs.
     const std::filesystem::path tourDocuments = scratch / "tour_documents";
     TourService service(scratch / "tour-service.db");
-    if (!service.isUp()) std::fprintf(stderr, "bench: the stand-in service did not start; the tour runs offline\n");
+    if (!service.isUp())
+        std::fprintf(stderr, "bench: the stand-in service did not start; the tour's requests go unanswered\n");
     std::vector<Run> peaks = {
         [&] {
             // Every tour a first run, as the first one was.

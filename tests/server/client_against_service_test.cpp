@@ -94,6 +94,8 @@ TEST_P(ClientAgainstServiceTest, FirstRunRegistersTheSecondUsesItsNumber) {
     run(service.host());
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(AppInfo::launchTimes(), 2);
+    // The service logs a request after answering it: its line may come later.
+    EXPECT_TRUE(service.awaitLine("GET /api/init/" + installation["q"].dump() + "?"));
     const std::vector<std::string> secondRun(service.log().begin() + long(firstRunLines), service.log().end());
     ASSERT_EQ(secondRun.size(), 1u);
     EXPECT_THAT(secondRun[0], HasSubstr("GET /api/init/" + installation["q"].dump() + "?model=PC&locale="));
