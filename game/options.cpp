@@ -142,6 +142,8 @@ const std::vector<Option>& table() {
          setSwitch([](O& o) -> bool& { return o.run.headless; }, true)},
         {"--script", "", "FILE", "play a script of taps and checks (implies --headless)",
          setText([](O& o) -> std::optional<std::string>& { return o.run.script; })},
+        {"--script-window", "", "", "with --script: play it in a window instead, showing every frame",
+         setSwitch([](O& o) -> bool& { return o.run.scriptInWindow; }, true)},
         {"--seed", "", "N", "seed the random generator, so the same run comes out the same", setSeed},
         {"--frames", "", "N", "end the run once the window has shown N frames (times the start)", setFrames},
         {"--demo", "", "NAME", "open a demo instead of the title: widgets", setDemo},

@@ -1,5 +1,7 @@
 #include "busy_levels.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 
@@ -10,12 +12,17 @@
 
 namespace bench {
 
+std::filesystem::path gameDocumentsFolder() {
+    return std::filesystem::temp_directory_path() / ("fruitbears-bench-" + std::to_string(getpid()));
+}
+
 GameApp makeGameApp(bool window, std::unique_ptr<engine::Backend> backend, int frames) {
     engine::RunOptions options;
     options.headless = !window;
     if (frames > 0) options.frames = frames;
     options.seed = 7;
-    options.system.documentsFolder = (std::filesystem::temp_directory_path() / "fruitbears-bench").string();
+    std::filesystem::remove_all(gameDocumentsFolder());
+    options.system.documentsFolder = gameDocumentsFolder().string();
     options.system.deviceId = "bench-device";
     engine::AppParts parts;
     parts.http = std::make_unique<engine::FakeHttpClient>();

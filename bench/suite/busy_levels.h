@@ -3,6 +3,7 @@
 // The three levels at a busy moment, on the headless backend: the real
 // scenes, a fixed seed, no service.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -39,8 +40,13 @@ struct BusyLevel {
 /// ticking. Null when level 1's thief never comes.
 std::unique_ptr<BusyLevel> makeBusyLevel(int level);
 
+/// The documents folder of the apps makeGameApp() makes: this process's own.
+std::filesystem::path gameDocumentsFolder();
+
 /// An app over the game's scenes, on the title, in a window (`window`) or
 /// headless; a window run ends after `frames` passes when that is given.
+/// Each starts from an empty documents folder, as on a first launch, so
+/// every round plays the same.
 GameApp makeGameApp(bool window, std::unique_ptr<engine::Backend> backend = nullptr, int frames = 0);
 
 }  // namespace bench

@@ -98,7 +98,7 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
         auto second = [&](bool draw) {
             auto busy = makeBusyLevel(level);
             const int before = busy->app->display().textures().texturesCreated();
-            const double ms = timeMs([&] {
+            const double ms = cpuMs([&] {
                 for (int f = 0; f < FRAMES; ++f) busy->frame(f, draw);
             });
             if (draw && level == 1)
@@ -110,18 +110,19 @@ void levelFigures(int rounds, std::vector<Figure>& out) {
             return ms / FRAMES;
         };
         auto raw = [&] {
-            return timeMs([&] {
+            return cpuMs([&] {
                        for (const engine::DrawList& list : frames)
                            rawReplay(recorded->backend->renderer(), recorded->backend->sdlTextures(), list);
                    }) /
                    FRAMES;
         };
-        const auto [draw, rawDraw] = alternate(
-            rounds, [&] { return second(true); }, raw);
+        // A busy second is short work: twice the rounds.
+        const Comparison draw = alternate(
+            2 * rounds, [&] { return second(true); }, raw);
         std::vector<double> updates;
-        for (int r = 0; r < rounds; ++r) updates.push_back(second(false));
-        out.push_back({name + "_draw", draw, rawDraw, "ms", "raw SDL, same pictures"});
-        out.push_back({name + "_update", spreadOf(updates), {}, "ms", ""});
+        for (int r = 0; r < 2 * rounds; ++r) updates.push_back(second(false));
+        out.push_back(versus(name + "_draw", draw, "ms cpu", "raw SDL, same pictures"));
+        out.push_back({name + "_update", spreadOf(updates), {}, "ms cpu", ""});
     }
     // Keep one textures_created figure (the first round's) for level 1.
     bool seen = false;
@@ -169,13 +170,13 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
             }
             SDL_Texture* texture = IMG_LoadTexture(renderer, (folder / "sprite.png").c_str());
             auto ours = [&] {
-                return timeMs([&] {
+                return cpuMs([&] {
                            for (int r = 0; r < repeats; ++r) backend.draw(display, *overlay);
                        }) /
                        repeats;
             };
             auto copies = [&] {
-                return timeMs([&] {
+                return cpuMs([&] {
                            for (int r = 0; r < repeats; ++r) {
                                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                                SDL_RenderClear(renderer);
@@ -191,7 +192,7 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                        repeats;
             };
             auto triangles = [&] {
-                return timeMs([&] {
+                return cpuMs([&] {
                            for (int r = 0; r < repeats; ++r) {
                                SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                                SDL_RenderClear(renderer);
@@ -212,10 +213,9 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                        repeats;
             };
             const std::string name = "sprites_" + std::to_string(n) + (fractional ? "_fractional" : "");
-            const auto [a, copy] = alternate(rounds, ours, copies);
-            out.push_back({name, a, copy, "ms", "raw SDL_RenderCopyF"});
-            const auto [b, geometry] = alternate(rounds, ours, triangles);
-            out.push_back({name + "_vs_geometry", b, geometry, "ms", "raw SDL_RenderGeometry"});
+            out.push_back(versus(name, alternate(rounds, ours, copies), "ms cpu", "raw SDL_RenderCopyF"));
+            out.push_back(
+                versus(name + "_vs_geometry", alternate(rounds, ours, triangles), "ms cpu", "raw SDL_RenderGeometry"));
             SDL_DestroyTexture(texture);
         }
     }
@@ -231,13 +231,13 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
         // unblended: so does the baseline, or it does more work than ours.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         auto ours = [&] {
-            return timeMs([&] {
+            return cpuMs([&] {
                        for (int r = 0; r < 10; ++r) backend.draw(display, *overlay);
                    }) /
                    10;
         };
         auto raw = [&] {
-            return timeMs([&] {
+            return cpuMs([&] {
                        for (int r = 0; r < 10; ++r) {
                            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                            SDL_RenderPresent(renderer);
@@ -245,8 +245,8 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                    }) /
                    10;
         };
-        const auto [a, b] = alternate(rounds, ours, raw);
-        out.push_back({std::string("fullscreen_") + kind, a, b, "ms", "raw SDL_RenderCopy, unblended"});
+        out.push_back(versus(std::string("fullscreen_") + kind, alternate(rounds, ours, raw), "ms cpu",
+                             "raw SDL_RenderCopy, unblended"));
         SDL_DestroyTexture(texture);
     }
 }
@@ -260,14 +260,14 @@ void scriptFigures(int rounds, const std::string& scriptFolder, std::vector<Figu
             engine::log::Capture quiet;
             auto app = makeGameApp(false);
             double virtualMs = 0;
-            const double realMs = timeMs([&] {
+            const double workMs = cpuMs([&] {
                 const double start = app->clock().now();
                 engine::ScriptRunner(*app).runFile(file);
                 virtualMs = app->clock().now() - start;
             });
-            speeds.push_back(virtualMs / realMs);
+            speeds.push_back(virtualMs / workMs);
         }
-        out.push_back({std::string("script_") + name + "_speed", spreadOf(speeds), {}, "x real time", ""});
+        out.push_back({std::string("script_") + name + "_speed", spreadOf(speeds), {}, "x cpu time", ""});
     }
 }
 

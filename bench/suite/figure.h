@@ -27,19 +27,40 @@ struct Figure {
     std::optional<Spread> baseline;  // none: a figure on its own (a count, a share of a core)
     std::string unit;
     std::string against;  // what the baseline is, for the table
+    /// The ratios of the rounds' pairs (each round's value over the
+    /// baseline of the same round); none: the medians' ratio is taken.
+    std::optional<Spread> ratio = std::nullopt;
 };
+
+/// Both sides of a figure as the rounds measured them.
+struct Comparison {
+    Spread ours, theirs;
+    /// Of each round's pair, ours over theirs: two runs taken moments apart
+    /// share the machine's mood, so their ratio holds when its speed drifts.
+    Spread ratio;
+};
+
+/// The comparison of the rounds' samples, paired by their order.
+Comparison compare(const std::vector<double>& ours, const std::vector<double>& theirs);
+
+/// The figure `name` of the comparison.
+Figure versus(std::string name, const Comparison& sides, std::string unit, std::string against);
 
 /// Median of the samples (the middle one, or the mean of the middle two).
 double median(std::vector<double> samples);
 
 /// Runs `ours` and `theirs` by turns, `rounds` times each (the order swapped
-/// every round, so neither always runs on a warm cache), and returns the
-/// median and range of what each returned.
-std::pair<Spread, Spread> alternate(int rounds, const std::function<double()>& ours,
-                                    const std::function<double()>& theirs);
+/// every round, so neither always runs on a warm cache) after one warm-up
+/// round of each that is not kept, and compares what they returned.
+Comparison alternate(int rounds, const std::function<double()>& ours, const std::function<double()>& theirs);
 
 /// Milliseconds `work` takes, by the steady clock.
 double timeMs(const std::function<void()>& work);
+
+/// Milliseconds of processor time (user and system, every thread of this
+/// process) `work` takes: the work itself, not the time other programs on
+/// a shared machine take the processor from it.
+double cpuMs(const std::function<void()>& work);
 
 /// Prints the figures as a table and writes them as a JSON list to `file`,
 /// each value and baseline with its range over the rounds.

@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,7 +18,8 @@ namespace {
 constexpr const char* FIRST_FRAME_LINE = "first frame shown\n";
 }  // namespace
 
-ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
+ChildRun runChild(const std::vector<std::string>& argv, Output output) {
+    const bool captureOutput = output != Output::Dropped;
     ChildRun run;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -47,9 +49,14 @@ ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
         for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
             run.output.append(buffer, std::size_t(n));
             // Other lines may come first (a program's complaint about a missing sound device, say).
-            if (run.firstFrameMs == 0 && run.output.find(FIRST_FRAME_LINE) != std::string::npos)
+            if (run.firstFrameMs == 0 && run.output.find(FIRST_FRAME_LINE) != std::string::npos) {
                 run.firstFrameMs =
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                if (output == Output::UntilFirstFrame) {
+                    kill(pid, SIGKILL);
+                    break;
+                }
+            }
         }
         close(out[0]);
     }
@@ -58,7 +65,9 @@ ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput) {
     wait4(pid, &status, 0, &usage);
     run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.peakMemoryMb = usage.ru_maxrss / 1024.0;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.cpuMs = (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1000 +
+                (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1000;
+    run.ok = output == Output::UntilFirstFrame ? run.firstFrameMs > 0 : WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
 }
 

@@ -10,12 +10,22 @@ struct ChildRun {
     bool ok = false;          // started and exited with 0
     double wallMs = 0;        // from just before it started to its exit
     double firstFrameMs = 0;  // from just before it started to its "first frame shown" line (when captured)
+    double cpuMs = 0;         // the processor time it took (user and system, all its threads) until it ended
     double peakMemoryMb = 0;  // its largest resident set
     std::string output;       // its standard output, when asked for
 };
 
-/// Runs `argv` to its end; standard error is dropped, and standard output
-/// too unless `captureOutput`.
-ChildRun runChild(const std::vector<std::string>& argv, bool captureOutput = false);
+/// What of a child's output is read.
+enum class Output {
+    Dropped,
+    Captured,
+    /// Read until its "first frame shown" line, when the child is ended at
+    /// once: its processor time is then the time to its first frame.
+    UntilFirstFrame,
+};
+
+/// Runs `argv` to its end; standard error is dropped, standard output as
+/// `output` says.
+ChildRun runChild(const std::vector<std::string>& argv, Output output = Output::Dropped);
 
 }  // namespace bench

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -24,15 +23,9 @@ constexpr int SPRITES = 1000;
 // Frames drawn before LÖVE starts its clock.
 constexpr int WARM_FRAMES = 10;
 
-double cpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
-
-// The same 1000 sprites in LÖVE, scaled as ours are; it prints its ms per
-// frame and ends after as many frames as spritesWindow() draws.
+// The same 1000 sprites in LÖVE, scaled as ours are; it prints its
+// processor ms per frame (os.clock: every thread of the process, as
+// cpuMs() takes ours) and ends after as many frames as spritesWindow() draws.
 void writeLoveSprites(const std::filesystem::path& dir, double scale, int width, int height) {
     std::ostringstream main;
     main << "local img, frame, start = nil, 0, 0\n"
@@ -41,7 +34,7 @@ void writeLoveSprites(const std::filesystem::path& dir, double scale, int width,
             "  frame = frame + 1\n"
             "  if frame == "
          << WARM_FRAMES + 1
-         << " then start = love.timer.getTime() end\n"
+         << " then start = os.clock() end\n"
             "  local shift = frame % 2\n"
             "  for i = 0, "
          << SPRITES - 1
@@ -54,7 +47,7 @@ void writeLoveSprites(const std::filesystem::path& dir, double scale, int width,
             "  if frame == "
          << WARM_FRAMES + FRAMES
          << " then\n"
-            "    print(string.format('%.6f', (love.timer.getTime() - start) * 1000 / "
+            "    print(string.format('%.6f', (os.clock() - start) * 1000 / "
          << FRAMES - 1
          << "))\n"
             "    love.event.quit()\n"
@@ -66,7 +59,7 @@ void writeLoveSprites(const std::filesystem::path& dir, double scale, int width,
 // The ms per frame of the program writeLoveSprites() wrote: its last line
 // (LÖVE may print about the sound device first).
 double loveSprites(const std::string& love, const std::filesystem::path& dir) {
-    const ChildRun run = runChild({love, dir.string()}, true);
+    const ChildRun run = runChild({love, dir.string()}, Output::Captured);
     const std::size_t end = run.output.find_last_not_of("\n");
     const std::size_t start = end == std::string::npos ? 0 : run.output.find_last_of('\n', end) + 1;
     return run.ok ? std::atof(run.output.c_str() + start) : 0;
@@ -163,24 +156,24 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         EngineSprites sprites(*backend);
         RawSprites rawSprites(width, height);
         auto ours = [&] {
-            return timeMs([&] {
+            return cpuMs([&] {
                        for (int f = 0; f < FRAMES; ++f) sprites.presentNextFrame();
                    }) /
                    FRAMES;
         };
         auto raw = [&] {
-            return timeMs([&] {
+            return cpuMs([&] {
                        for (int f = 0; f < FRAMES; ++f) rawSprites.presentNextFrame();
                    }) /
                    FRAMES;
         };
-        const auto [a, b] = alternate(rounds, ours, raw);
-        out.push_back({"sprites_1000_window", a, b, "ms", "raw SDL window"});
+        out.push_back(versus("sprites_1000_window", alternate(rounds, ours, raw), "ms cpu", "raw SDL window"));
         if (!love.empty()) {
             const std::string dir = scratch + "/love_sprites";
             writeLoveSprites(dir, scale, width, height);
-            const auto [c, d] = alternate(rounds, ours, [&] { return loveSprites(love, dir); });
-            out.push_back({"sprites_1000_window_love", c, d, "ms", "LÖVE window"});
+            out.push_back(versus("sprites_1000_window_love",
+                                 alternate(rounds, ours, [&] { return loveSprites(love, dir); }), "ms cpu",
+                                 "LÖVE window"));
         }
     }
     backend.reset();
@@ -192,9 +185,9 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
         auto app = makeGameApp(true, nullptr, 60 + 180);
         app->scenes().gotoScene("Scene.Info");
         for (int pass = 0; pass < 60; ++pass) app->backend().waitMs(app->step());
-        const double cpuBefore = cpuMs();
-        const double wall = timeMs([&] { app->run(); });
-        shares.push_back(100 * (cpuMs() - cpuBefore) / wall);
+        double wall = 0;
+        const double cpu = cpuMs([&] { wall = timeMs([&] { app->run(); }); });
+        shares.push_back(100 * cpu / wall);
     }
     out.push_back({"still_screen_cpu", spreadOf(shares), {}, "% core", ""});
 }
@@ -225,17 +218,15 @@ int rawSpritesWindow(int width, int height) {
 void spriteMemoryFigure(int rounds, const std::string& self, const std::string& scratch, const std::string& love,
                         int width, int height, std::vector<Figure>& out) {
     auto ours = [&] { return runChild({self, "--sprites-window"}).peakMemoryMb; };
-    const auto [oursMb, rawMb] = alternate(rounds, ours, [&] {
+    const Comparison raw = alternate(rounds, ours, [&] {
         return runChild({self, "--sprites-window-raw", std::to_string(width), std::to_string(height)}).peakMemoryMb;
     });
-    out.push_back({"sprites_1000_window_memory_vs_raw_sdl", oursMb, rawMb, "MB", "raw SDL, same sprites"});
+    out.push_back(versus("sprites_1000_window_memory_vs_raw_sdl", raw, "MB", "raw SDL, same sprites"));
     if (love.empty()) return;
     const std::filesystem::path dir = std::filesystem::path(scratch) / "love_sprites";
     writeLoveSprites(dir, double(width) / game::appConfig().contentSize.width, width, height);
-    const auto [oursAgainMb, loveMb] = alternate(rounds, ours, [&] {
-        return runChild({love, dir.string()}).peakMemoryMb;
-    });
-    out.push_back({"sprites_1000_window_memory", oursAgainMb, loveMb, "MB", "LÖVE, same sprites"});
+    const Comparison lovePeak = alternate(rounds, ours, [&] { return runChild({love, dir.string()}).peakMemoryMb; });
+    out.push_back(versus("sprites_1000_window_memory", lovePeak, "MB", "LÖVE, same sprites"));
 }
 
 }  // namespace bench

@@ -26,10 +26,10 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
       config_(config),
       options_(options),
       random_(options.seed.value_or(wallClockSeed())) {
-    // A script run is always headless: it needs no window and steps the clock
-    // itself, far faster than real time, so it waits for the network.
+    // A script run steps the clock itself, far faster than real time, so it
+    // waits for the network; it needs no window unless asked to show one.
     if (options_.script) {
-        options_.headless = true;
+        options_.headless = options_.headless || !options_.scriptInWindow;
         options_.awaitNetwork = true;
     }
     if (!parts.launcher && options_.headless) {
@@ -102,6 +102,7 @@ void App::runFrame(double dtMs) {
     display_->update(dtMs);
     mixer_->update(clock_.now());
     system_->update();
+    if (options_.script && !options_.headless) showFrame();
 }
 
 void App::advance(double ms) {
@@ -171,6 +172,11 @@ double App::step() {
         runFrame(FRAME_MS);
         owedMs_ -= FRAME_MS;
     }
+    showFrame();
+    return FRAME_MS - owedMs_ - (backend_->realTimeMs() - now);
+}
+
+void App::showFrame() {
     backend_->present(*display_, *above_);
     if (options_.frames) {
         // A timed start: the line marks the moment the first frame is shown.
@@ -183,7 +189,6 @@ double App::step() {
         openAudioLater_ = false;
         mixer_->attach(openAudioOutput());
     }
-    return FRAME_MS - owedMs_ - (backend_->realTimeMs() - now);
 }
 
 void App::finish() {

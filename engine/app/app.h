@@ -52,6 +52,9 @@ struct RunOptions {
     /// nothing); closing the window still ends it. For classrooms.
     bool kiosk = false;
     std::optional<std::string> script;
+    /// The script is played in a window, each of its frames shown as it is
+    /// played (and the sound device opened after the first, as in play).
+    bool scriptInWindow = false;
     /// Each frame first waits for the requests in flight, so the network
     /// keeps to game time (HttpClient::awaitOutstanding). Script runs do.
     bool awaitNetwork = false;
@@ -172,6 +175,8 @@ private:
     void onQuit() override;
     void onFullscreenKey() override;
     void onSuspend(bool suspended) override;
+    // Draws the frame into the window, then, once, opens the sound device.
+    void showFrame();
 
     // First, so it sees every line the other members print when they are made.
     std::unique_ptr<log::Capture> printedSinceStart_;

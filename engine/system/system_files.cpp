@@ -62,7 +62,13 @@ bool System::writeDocument(std::string_view name, std::string_view content) {
                                   " bytes, more than the " + std::to_string(MAX_DOCUMENT_BYTES) + " a file may hold)");
         return false;
     }
+    // The same bytes again (a start that changed nothing) cost neither a
+    // write nor a wait for the disk.
     std::error_code error;
+    std::string ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(*file, error)) &&
+        readBoundedFile(*file, {.maxBytes = MAX_DOCUMENT_BYTES}, ignored) == content)
+        return true;
     std::filesystem::create_directories(file->parent_path(), error);
     if (!replaceFile(*file, content, *store_)) {
         log::notice("SYSTEM", "cannot write " + file->string());

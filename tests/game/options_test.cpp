@@ -62,9 +62,10 @@ TEST(CommandLineTest, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
-    const CommandLine line = parseCommandLine({"--fullscreen", "--kiosk", "--mute", "--no-grown-up-gate", "--seed=42",
-                                               "--frames", "3", "--script", "walk.script", "--lang", "ja", "--platform",
-                                               "iPhone OS", "--env", "simulator", "--documents", "/tmp/d"});
+    const CommandLine line =
+        parseCommandLine({"--fullscreen", "--kiosk", "--mute", "--no-grown-up-gate", "--seed=42", "--frames", "3",
+                          "--script", "walk.script", "--script-window", "--lang", "ja", "--platform", "iPhone OS",
+                          "--env", "simulator", "--documents", "/tmp/d"});
     ASSERT_FALSE(line.exitCode) << line.output;
     const Options& o = line.options;
     EXPECT_TRUE(o.run.fullscreen && o.run.kiosk && o.settings.muted);
@@ -72,6 +73,7 @@ TEST(CommandLineTest, OptionsAndValuesReachTheRun) {
     EXPECT_EQ(o.run.seed, 42u);
     EXPECT_EQ(o.run.frames, 3);
     EXPECT_EQ(o.run.script, "walk.script");
+    EXPECT_TRUE(o.run.scriptInWindow);
     EXPECT_EQ(o.run.system.uiLanguage, "ja");
     EXPECT_EQ(o.run.system.localeIdentifier, "ja_JP");  // the language brings its locale
     EXPECT_EQ(o.settings.screenLanguage, "ja");         // and is the screen's for this run

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,35 @@ std::unique_ptr<App> dummyWindowApp() {
     app.runFrame();
     if (!answer || !answer->isError) failFirstFrame("the request to a closed port did not fail");
     std::exit(0);
+}
+
+// A script played in a window shows its frames as it plays them, and opens
+// the sound device after the first, as a window run does; without the
+// window it stays headless.
+[[noreturn]] void scriptPlayedInAWindow() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RunOptions options;
+    options.system.documentsFolder = testing::freshDocumentsFolder();
+    std::filesystem::create_directories(*options.system.documentsFolder);
+    const std::string script = *options.system.documentsFolder + "/walk.script";
+    if (std::FILE* file = std::fopen(script.c_str(), "w")) {
+        std::fputs("wait 100\nexpect window open\n", file);
+        std::fclose(file);
+    }
+    options.script = script;
+    if (!App(testing::testConfig(), options).backend().isHeadless()) failFirstFrame("a script run had a window");
+    options.scriptInWindow = true;
+    App app(testing::testConfig(), options);
+    if (app.backend().isHeadless()) failFirstFrame("a script asked to play in a window had none");
+    if (app.run() != 0) failFirstFrame("the script failed");
+    if (!sdlMixerLoaded()) failFirstFrame("no frame of the script was shown");
+    std::exit(0);
+}
+
+TEST(FirstFrameTest, AScriptPlayedInAWindowShowsItsFrames) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(scriptPlayedInAWindow(), ::testing::ExitedWithCode(0), "");
 }
 
 // A run that starts muted opens the sound device only once it is unmuted.

@@ -264,6 +264,12 @@ TEST_F(SystemTest, EveryChangeToTheDocumentsIsMadeToLastAtOnce) {
 
     // What did not change needs no flush.
     asked.clear();
+    struct stat before {};
+    ASSERT_EQ(::stat((folder.path() / "store/saves/setting.jsn").c_str(), &before), 0);
+    EXPECT_TRUE(system.writeDocument("saves/setting.jsn", "{}"));
+    struct stat after {};
+    ASSERT_EQ(::stat((folder.path() / "store/saves/setting.jsn").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same bytes are not written again";
     EXPECT_FALSE(system.renameDocument("setting.jsn", "other"));
     EXPECT_FALSE(system.renameDocument("setting.jsn", "../outside"));
     EXPECT_FALSE(system.removeDocument("setting.jsn"));
