@@ -58,16 +58,6 @@ std::string header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
-// Whether Accept-Encoding takes gzip ("gzip", "gzip;q=0.5", not "gzip;q=0").
-bool acceptsGzip(const std::string& accepted) {
-    std::size_t at = accepted.find("gzip");
-    if (at == std::string::npos) return false;
-    const std::size_t end = accepted.find(',', at);
-    const std::string item = accepted.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    const std::size_t q = item.find("q=");
-    return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
-}
-
 void logError(void*, const char* format, va_list args) {
     char text[512];
     std::vsnprintf(text, sizeof text, format, args);
@@ -260,7 +250,8 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
 }
 
 std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Request& request) {
-    std::optional<StaticFile> file = files_->find(request.path(), acceptsGzip(header(connection, "Accept-Encoding")));
+    std::optional<StaticFile> file =
+        files_->find(request.path(), acceptedEncodings(header(connection, "Accept-Encoding")));
     if (!file) return std::nullopt;
     MHD_Response* response;
     int status = 200;
@@ -273,11 +264,11 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             file->size, const_cast<char*>(file->gzipped->data()),
             [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, kept);
-        MHD_add_response_header(response, "Content-Encoding", "gzip");
     } else {
         response = MHD_create_response_from_fd64(file->size, file->fd);
     }
     if (!response) return sendJson(connection, request, 500, errorBody("cannot send the file"));
+    if (!file->encoding.empty()) MHD_add_response_header(response, "Content-Encoding", file->encoding.c_str());
     MHD_add_response_header(response, "Content-Type", file->type.c_str());
     MHD_add_response_header(response, "ETag", file->etag.c_str());
     MHD_add_response_header(response, "Cache-Control", file->cacheControl.c_str());

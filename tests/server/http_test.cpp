@@ -298,6 +298,50 @@ TEST_F(HttpTest, StaticFilesStayInsideTheFolderAndAreCompressedAndRevalidated) {
     EXPECT_EQ(service.get("/game.js").body, script);
 }
 
+TEST_F(HttpTest, CopiesCompressedBeforehandGoToTheClientsThatTakeThem) {
+    folder.write("web/fruitbears.wasm", std::string(40000, 'w'));
+    folder.write("web/fruitbears.wasm.br", "brotli copy");
+    folder.write("web/fruitbears.wasm.gz", "gzip copy");
+    folder.write("web/game.data", std::string(30000, 'd'));
+    folder.write("outside.br", "not for the web");
+    std::filesystem::create_symlink(folder.path() / "outside.br", folder.path() / "web/game.data.br");
+    folder.write("web/page.js", "var page;");
+    folder.write("web/page.js.br", "stale copy");
+    std::filesystem::last_write_time(
+        folder.path() / "web/page.js.br",
+        std::filesystem::last_write_time(folder.path() / "web/page.js") - std::chrono::seconds(10));
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    const auto ask = [&](const std::string& path, const std::string& accepted) {
+        return service.sendRaw("GET " + path + " HTTP/1.1\r\nHost: x\r\nAccept-Encoding: " + accepted +
+                               "\r\nConnection: close\r\n\r\n");
+    };
+    const struct {
+        std::string path, accepted, encoding, body;  // body empty: compressed here, not a copy
+    } cases[] = {
+        {"/fruitbears.wasm", "gzip, deflate, br", "br", "brotli copy"},
+        {"/fruitbears.wasm", "br;q=0, gzip", "gzip", "gzip copy"},
+        {"/fruitbears.wasm", "gzip;q=0.5", "gzip", "gzip copy"},
+        {"/fruitbears.wasm", "identity", "(none)", std::string(40000, 'w')},
+        // A copy leading out of the folder, or older than its file, is not sent.
+        {"/game.data", "br, gzip", "gzip", ""},
+        {"/page.js", "br", "(none)", "var page;"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.path, c.accepted);
+        EXPECT_EQ(headerOf(answer, "Content-Encoding"), c.encoding) << c.path << " " << c.accepted;
+        EXPECT_EQ(headerOf(answer, "Vary"), "Accept-Encoding") << c.path << " " << c.accepted;
+        const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
+        if (!c.body.empty()) {
+            EXPECT_EQ(body, c.body) << c.path << " " << c.accepted;
+        }
+        EXPECT_EQ(body.find("not for the web"), std::string::npos) << c.path << " " << c.accepted;
+    }
+    // Each form has its own ETag, so a cache never answers one with another.
+    EXPECT_NE(headerOf(ask("/fruitbears.wasm", "br"), "ETag"), headerOf(ask("/fruitbears.wasm", "gzip"), "ETag"));
+}
+
 TEST_F(HttpTest, HeadLimitsAndMethodsAnswerAsDocumented) {
     ServiceProcess service(serviceArgs(db(), folder.path()));
     const auto withHeader = [&](std::size_t bytes) {
