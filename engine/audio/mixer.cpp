@@ -44,7 +44,7 @@ Sound Mixer::load(const std::string& path) {
     if (!bytes) {
         log::notice("AUDIO", "cannot load " + path + ": cannot read " + file.string());
     } else if (!length) {
-        log::notice("AUDIO", "cannot load " + path + ": not a WAV or MP3 file");
+        log::notice("AUDIO", "cannot load " + path + ": not a WAV, MP3 or FLAC file");
     } else if (!output_->load(static_cast<int>(sounds_.size()) + 1, *bytes)) {
         log::notice("AUDIO", "cannot load " + path + ": cannot decode it");
     } else {
