@@ -43,8 +43,10 @@ export default async function ({ engine, newPage, check, skip, startService, gam
   } finally {
     service.stop();
   }
-  // What moves is the Brotli copy the build made beside each file.
+  // What moves is a copy the build compressed: Brotli where the browser
+  // takes it (over https), else gzip (as here, over plain http).
   const megabytes = (file) => (fs.statSync(path.join(site, file)).size / 1e6).toFixed(2);
   for (const file of ['fruitbears.wasm', 'fruitbears.js', 'title.data', 'game.data'])
-    console.log(`${file}: ${megabytes(file)} MB, ${megabytes(file + '.br')} MB sent (Brotli)`);
+    console.log(`${file}: ${megabytes(file)} MB, sent as ${megabytes(file + '.br')} MB (Brotli) `
+      + `or ${megabytes(file + '.gz')} MB (gzip)`);
 }
