@@ -26,6 +26,9 @@
   // once the title is up. A fetch that fails (a dropped line) is asked for
   // again, so the touches do not stay held for ever.
   var REST = 'game.data';
+  // Its size, written in by the build: a compressed answer tells the page
+  // the bytes that arrived, but not how many are to come.
+  var REST_BYTES = Number('@REST_BYTES@');
   var rest = null;
   var restAsked = false;
   var titleUp = false;
@@ -34,7 +37,7 @@
     var request = new XMLHttpRequest();
     request.open('GET', REST);
     request.responseType = 'arraybuffer';
-    request.onprogress = function (event) { if (event.lengthComputable) showProgress(event.loaded, event.total); };
+    request.onprogress = function (event) { showProgress(event.loaded, REST_BYTES); };
     request.onload = function () {
       if (request.status !== 200) return retry(request.status + ' ' + request.statusText);
       rest = request.response;
