@@ -50,18 +50,22 @@
     console.log('LOADING: ' + REST + ': ' + why + '; trying again');
     setTimeout(fetchRest, 2000);
   }
-  // The title's package and the game's code arrive first, with the line to themselves.
+  // The title's package and the game's code arrive first, with the line to
+  // themselves. (A browser that cannot say when they are in fetches the rest
+  // once the title is up.)
   var awaited = ['title.data', 'fruitbears.wasm'];
   if (!scripted && window.PerformanceObserver) {
-    new PerformanceObserver(function (list, observer) {
-      list.getEntries().forEach(function (entry) {
-        var name = new URL(entry.name).pathname.split('/').pop();
-        if (awaited.indexOf(name) >= 0) awaited.splice(awaited.indexOf(name), 1);
-      });
-      if (awaited.length || restAsked) return;
-      observer.disconnect();
-      fetchRest();
-    }).observe({ type: 'resource', buffered: true });
+    try {
+      new PerformanceObserver(function (list, observer) {
+        list.getEntries().forEach(function (entry) {
+          var name = new URL(entry.name).pathname.split('/').pop();
+          if (awaited.indexOf(name) >= 0) awaited.splice(awaited.indexOf(name), 1);
+        });
+        if (awaited.length || restAsked) return;
+        observer.disconnect();
+        fetchRest();
+      }).observe({ type: 'resource', buffered: true });
+    } catch (error) { /* an older observer: the title's start asks for the rest */ }
   }
 
   // Until the menus' and levels' files are in, touches wait under the progress bar.
