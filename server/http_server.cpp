@@ -68,16 +68,6 @@ std::string header(MHD_Connection* connection, const char* name) {
     return value ? value : "";
 }
 
-// Whether Accept-Encoding takes gzip ("gzip", "gzip;q=0.5", not "gzip;q=0").
-bool acceptsGzip(const std::string& accepted) {
-    std::size_t at = accepted.find("gzip");
-    if (at == std::string::npos) return false;
-    const std::size_t end = accepted.find(',', at);
-    const std::string item = accepted.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    const std::size_t q = item.find("q=");
-    return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
-}
-
 // Whether `path` is one of `paths`: equal to one, or under one ending in "/".
 bool isAmong(const std::string& path, const std::vector<std::string>& paths) {
     return std::any_of(paths.begin(), paths.end(),
@@ -276,7 +266,8 @@ MHD_Result HttpServer::answer(MHD_Connection* connection, Request& request) {
 }
 
 std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Request& request) {
-    std::optional<StaticFile> file = files_->find(request.path(), acceptsGzip(header(connection, "Accept-Encoding")));
+    std::optional<StaticFile> file =
+        files_->find(request.path(), acceptedEncodings(header(connection, "Accept-Encoding")));
     if (!file) return std::nullopt;
     MHD_Response* response;
     int status = 200;
@@ -290,10 +281,14 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
         response = MHD_create_response_from_buffer_with_free_callback_cls(
             file->size, const_cast<char*>(file->gzipped->data()),
             [](void* cls) { delete static_cast<std::shared_ptr<const std::string>*>(cls); }, kept);
-        if (response) {
-            MHD_add_response_header(response, "Content-Encoding", "gzip");
+        if (response) MHD_add_response_header(response, "Accept-Ranges", "none");
+    } else if (!file->encoding.empty()) {
+        // A copy the build compressed: offsets into it would not be the file's either.
+        response = MHD_create_response_from_fd64(file->size, file->fd);
+        if (response)
             MHD_add_response_header(response, "Accept-Ranges", "none");
-        }
+        else
+            ::close(file->fd);
     } else {
         const std::string ifRange = header(connection, "If-Range");
         const AskedRange asked = ifRange.empty() || ifRange == file->etag
@@ -322,6 +317,7 @@ std::optional<MHD_Result> HttpServer::answerFile(MHD_Connection* connection, Req
         }
     }
     if (!response) return sendJson(connection, request, 500, errorBody("cannot send the file"));
+    if (!file->encoding.empty()) MHD_add_response_header(response, "Content-Encoding", file->encoding.c_str());
     MHD_add_response_header(response, "Content-Type", file->type.c_str());
     MHD_add_response_header(response, "ETag", file->etag.c_str());
     MHD_add_response_header(response, "Cache-Control", file->cacheControl.c_str());

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "server/url_text.h"
@@ -36,7 +38,35 @@ std::optional<std::string> gzipOf(const std::string& bytes) {
     return out;
 }
 
+// Whether the header's items take `name` ("br", "gzip;q=0.5"; not "gzip;q=0").
+bool takes(const std::string& header, const std::string& name) {
+    std::size_t start = 0;
+    while (start <= header.size()) {
+        const std::size_t comma = std::min(header.find(',', start), header.size());
+        const std::string item = header.substr(start, comma - start);
+        const std::size_t semicolon = std::min(item.find(';'), item.size());
+        std::string token = item.substr(0, semicolon);
+        token.erase(0, token.find_first_not_of(" \t"));
+        token.erase(token.find_last_not_of(" \t") + 1);
+        if (token == name) {
+            const std::size_t q = item.find("q=", semicolon);
+            return q == std::string::npos || std::strtod(item.c_str() + q + 2, nullptr) > 0;
+        }
+        start = comma + 1;
+    }
+    return false;
+}
+
+bool asNewAs(const struct stat& copy, const struct stat& file) {
+    return copy.st_mtim.tv_sec > file.st_mtim.tv_sec ||
+           (copy.st_mtim.tv_sec == file.st_mtim.tv_sec && copy.st_mtim.tv_nsec >= file.st_mtim.tv_nsec);
+}
+
 }  // namespace
+
+AcceptedEncodings acceptedEncodings(const std::string& header) {
+    return {.gzip = takes(header, "gzip"), .brotli = takes(header, "br")};
+}
 
 std::string contentTypeOf(const std::string& name, bool& compressible) {
     static const std::map<std::string, std::pair<const char*, bool>> TYPES = {
@@ -91,7 +121,7 @@ std::unique_ptr<StaticFiles> StaticFiles::open(const std::string& folder, std::s
     return std::unique_ptr<StaticFiles>(new StaticFiles(root));
 }
 
-std::optional<StaticFile> StaticFiles::find(const std::string& rawPath, bool acceptsGzip) {
+std::optional<StaticFile> StaticFiles::find(const std::string& rawPath, AcceptedEncodings accepted) {
     const std::optional<std::string> path = percentDecoded(rawPath);
     if (!path || path->empty() || path->front() != '/') return std::nullopt;
     std::filesystem::path wanted = root_;
@@ -126,16 +156,43 @@ std::optional<StaticFile> StaticFiles::find(const std::string& rawPath, bool acc
                                 std::to_string(info.st_mtim.tv_nsec);
     file.etag = "\"" + version + "\"";
     file.cacheControl = hasContentHash(real.filename().string()) ? "public, max-age=31536000, immutable" : "no-cache";
-    if (file.compressible && acceptsGzip && file.size > 0) {
+    if (!file.compressible || file.size == 0) return file;
+    if ((accepted.brotli && usePrecompressed(file, real, info, ".br", "br")) ||
+        (accepted.gzip && usePrecompressed(file, real, info, ".gz", "gzip")))
+        return file;
+    if (accepted.gzip) {
         file.gzipped = gzippedCopy(fd, real.string(), version, file.size);
         if (file.gzipped) {
             ::close(fd);
             file.fd = -1;
             file.size = file.gzipped->size();
             file.etag = "\"" + version + "-gzip\"";
+            file.encoding = "gzip";
         }
     }
     return file;
+}
+
+bool StaticFiles::usePrecompressed(StaticFile& file, const std::filesystem::path& real, const struct stat& info,
+                                   const char* suffix, const char* encoding) const {
+    // The copy as its links lead must lie inside the folder too.
+    std::error_code failed;
+    const std::filesystem::path copy = std::filesystem::canonical(real.string() + suffix, failed);
+    if (failed || copy.string().compare(0, root_.string().size() + 1, root_.string() + "/") != 0) return false;
+    const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat copyInfo {};
+    if (::fstat(fd, &copyInfo) != 0 || !S_ISREG(copyInfo.st_mode) || !asNewAs(copyInfo, info)) {
+        ::close(fd);
+        return false;
+    }
+    ::close(file.fd);
+    file.fd = fd;
+    file.size = std::uint64_t(copyInfo.st_size);
+    file.encoding = encoding;
+    file.etag = "\"" + std::to_string(copyInfo.st_size) + "-" + std::to_string(copyInfo.st_mtim.tv_sec) + "." +
+                std::to_string(copyInfo.st_mtim.tv_nsec) + "-" + encoding + "\"";
+    return true;
 }
 
 std::shared_ptr<const std::string> StaticFiles::keptCopy(const std::string& path, const std::string& version) {

@@ -38,6 +38,20 @@ function keepConsole() {
   window.addEventListener('error', function (event) { if (event.message) box.errors.push(String(event.message)); });
 }
 
+// FILE.br or FILE.gz beside FILE, when the request takes that encoding
+// and the copy is as new as the file.
+function precompressed(file, accepted) {
+  const current = (copy) => fs.existsSync(copy) && fs.statSync(copy).mtimeMs >= fs.statSync(file).mtimeMs;
+  const takes = (name) => accepted.split(',').some((item) => {
+    const [token, ...params] = item.trim().split(';');
+    const q = params.map((p) => /^\s*q=([\d.]+)/.exec(p)).find(Boolean);
+    return token.trim() === name && (!q || Number(q[1]) > 0);
+  });
+  for (const [suffix, encoding] of [['.br', 'br'], ['.gz', 'gzip']])
+    if (takes(encoding) && current(file + suffix)) return { file: file + suffix, encoding };
+  return null;
+}
+
 // What every page served runs before its own scripts, whichever front serves it.
 const pageScripts = [];
 
@@ -97,9 +111,17 @@ function startFront(site, upstream) {
       request.socket.destroy();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-    if (isPage(name)) response.end(inject(fs.readFileSync(file, 'utf8')));
-    else fs.createReadStream(file).pipe(response);
+    const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' };
+    if (isPage(name)) {
+      response.writeHead(200, headers).end(inject(fs.readFileSync(file, 'utf8')));
+      return;
+    }
+    // The copies the build compressed, as a real server sends them.
+    const copy = precompressed(file, request.headers['accept-encoding'] || '');
+    if (copy) headers['Content-Encoding'] = copy.encoding;
+    if (copy || fs.existsSync(file + '.gz')) headers.Vary = 'Accept-Encoding';
+    response.writeHead(200, headers);
+    fs.createReadStream(copy ? copy.file : file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
     front.server = server;

@@ -2,12 +2,11 @@
 // this machine's loopback and on a line of 2.5 MB/s with 40 ms latency
 // (Chromium's network emulation), each from an empty cache, side by side:
 // when the title's first frame shows, and when level 1 is ready to start
-// (every file in, the touches open). Also the sizes of what the page loads,
-// and what frames cost at device scale 2 (web/frame_cost.mjs).
+// (every file in, the touches open). Also the sizes of what the page loads
+// and of what moves, and what frames cost at device scale 2 (web/frame_cost.mjs).
 // Run: scripts/web measure
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { measureFrames } from './frame_cost.mjs';
 
 const LINE = { offline: false, latency: 40, downloadThroughput: 2.5e6, uploadThroughput: 2.5e6 };
@@ -45,10 +44,11 @@ export default async function ({ engine, newPage, check, skip, startService, gam
   } finally {
     service.stop();
   }
-  for (const file of ['fruitbears.wasm', 'fruitbears.js', 'title.data', 'game.data']) {
-    const bytes = fs.readFileSync(path.join(site, file));
-    const gzip = zlib.gzipSync(bytes, { level: 9 }).length;
-    console.log(`${file}: ${(bytes.length / 1e6).toFixed(2)} MB, ${(gzip / 1e6).toFixed(2)} MB compressed (gzip -9)`);
-  }
+  // What moves is a copy the build compressed: Brotli where the browser
+  // takes it (over https), else gzip (as here, over plain http).
+  const megabytes = (file) => (fs.statSync(path.join(site, file)).size / 1e6).toFixed(2);
+  for (const file of ['fruitbears.wasm', 'fruitbears.js', 'title.data', 'game.data'])
+    console.log(`${file}: ${megabytes(file)} MB, sent as ${megabytes(file + '.br')} MB (Brotli) `
+      + `or ${megabytes(file + '.gz')} MB (gzip)`);
   await measureFrames({ newPage, check, gameUrl });
 }

@@ -8,7 +8,6 @@
   var args = new URLSearchParams(location.search).getAll('arg');
   // A script run checks every screen at once, so it waits for every file.
   var scripted = args.indexOf('--script') >= 0;
-  var restRequested = false;
 
   function showProgress(loaded, total) {
     if (total > 0) bar.style.width = Math.min(100, (100 * loaded) / total).toFixed(1) + '%';
@@ -22,17 +21,55 @@
     document.body.appendChild(script);
   }
 
-  // A package that could not be fetched (a dropped line) is asked for
+  // The menus' and levels' files: fetched by the page as soon as the
+  // title's own are in (while the game starts), and handed to their package
+  // once the title is up. A fetch that fails (a dropped line) is asked for
   // again, so the touches do not stay held for ever.
-  var arrived = false;
-  window.addEventListener('error', function (event) {
-    var text = String(event.message || '');
-    if (!restRequested || arrived || !/NetworkError for|: http/.test(text)) return;
-    console.log('LOADING: ' + text + '; trying again');
-    setTimeout(function () { addScript('game.js'); }, 2000);
-  });
+  var REST = 'game.data';
+  // Its size, written in by the build: a compressed answer tells the page
+  // the bytes that arrived, but not how many are to come.
+  var REST_BYTES = Number('@REST_BYTES@');
+  var rest = null;
+  var restAsked = false;
+  var titleUp = false;
+  function fetchRest() {
+    restAsked = true;
+    var request = new XMLHttpRequest();
+    request.open('GET', REST);
+    request.responseType = 'arraybuffer';
+    request.onprogress = function (event) { showProgress(event.loaded, REST_BYTES); };
+    request.onload = function () {
+      if (request.status !== 200) return retry(request.status + ' ' + request.statusText);
+      rest = request.response;
+      if (titleUp) addScript('game.js');
+    };
+    request.onerror = function () { retry('no answer'); };
+    request.send();
+  }
+  function retry(why) {
+    console.log('LOADING: ' + REST + ': ' + why + '; trying again');
+    setTimeout(fetchRest, 2000);
+  }
+  // The title's package and the game's code arrive first, with the line to
+  // themselves. (A browser that cannot say when they are in fetches the rest
+  // once the title is up.)
+  var awaited = ['title.data', 'fruitbears.wasm'];
+  if (!scripted && window.PerformanceObserver) {
+    try {
+      new PerformanceObserver(function (list, observer) {
+        list.getEntries().forEach(function (entry) {
+          var name = new URL(entry.name).pathname.split('/').pop();
+          if (awaited.indexOf(name) >= 0) awaited.splice(awaited.indexOf(name), 1);
+        });
+        if (awaited.length || restAsked) return;
+        observer.disconnect();
+        fetchRest();
+      }).observe({ type: 'resource', buffered: true });
+    } catch (error) { /* an older observer: the title's start asks for the rest */ }
+  }
 
   // Until the menus' and levels' files are in, touches wait under the progress bar.
+  var arrived = false;
   function allArrived() {
     arrived = true;
     document.getElementById('loading').className = 'done';
@@ -82,8 +119,19 @@
     },
     canvas: canvas,
     arguments: args,
+    // The game decodes its own pictures and sounds; the browser need not
+    // decode each one as its package arrives.
+    noImageDecoding: true,
+    noAudioDecoding: true,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.log(text); },
+    // The package of the menus and levels takes what the page fetched.
+    getPreloadedPackage: function (name) {
+      if (name !== REST) return null;
+      var data = rest;
+      rest = null;
+      return data;
+    },
     // The file packer reports "Downloading data... (loaded/total)".
     setStatus: function (text) {
       var m = /\((\d+)\/(\d+)\)/.exec(text || '');
@@ -96,14 +144,14 @@
       // The title is up: the menus' and levels' pictures and sounds come behind
       // it. The packer lets go of its package's start-up wait once every file
       // of it is in place.
-      showProgress(0, 1);
       var release = Module.removeRunDependency;
       Module.removeRunDependency = function (id) {
         release(id);
         if (id === 'datafile_game.data') allArrived();
       };
-      restRequested = true;
-      addScript('game.js');
+      titleUp = true;
+      if (rest) addScript('game.js');
+      else if (!restAsked) fetchRest();
     }],
   };
 

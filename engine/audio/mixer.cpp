@@ -1,7 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/sound_length.h"
 #include "engine/core/log.h"
@@ -10,11 +10,16 @@ namespace engine {
 
 namespace {
 
+// In one read of the file's size: byte by byte through a stream takes a
+// good part of the browser's start-up for one piece of music.
 std::optional<std::string> readFile(const std::filesystem::path& file) {
+    std::error_code failed;
+    if (!std::filesystem::is_regular_file(file, failed)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(file, failed);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
+    if (failed || !in) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), std::streamsize(size))) return std::nullopt;
     return bytes;
 }
 
@@ -44,7 +49,7 @@ Sound Mixer::load(const std::string& path) {
     if (!bytes) {
         log::notice("AUDIO", "cannot load " + path + ": cannot read " + file.string());
     } else if (!length) {
-        log::notice("AUDIO", "cannot load " + path + ": not a WAV or MP3 file");
+        log::notice("AUDIO", "cannot load " + path + ": not a WAV, MP3 or FLAC file");
     } else if (!output_->load(static_cast<int>(sounds_.size()) + 1, *bytes)) {
         log::notice("AUDIO", "cannot load " + path + ": cannot decode it");
     } else {

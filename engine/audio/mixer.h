@@ -41,7 +41,7 @@ public:
     /// Plays through `output`; sound paths are read relative to `soundFolder`.
     Mixer(std::unique_ptr<AudioOutput> output, std::filesystem::path soundFolder);
 
-    /// Loads the WAV or MP3 file at `path` once; later loads of the same path
+    /// Loads the WAV, MP3 or FLAC file at `path` once; later loads of the same path
     /// return the same sound. An unreadable or unknown file gives an invalid
     /// sound and one printed line, also only once per path.
     Sound load(const std::string& path);

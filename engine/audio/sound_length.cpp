@@ -136,10 +136,22 @@ std::optional<double> mp3LengthMs(std::string_view b) {
     return static_cast<double>(played) * 1000.0 / first->sampleRate;
 }
 
+// "fLaC", then the stream's first block, which is always its STREAMINFO:
+// 20 bits of sample rate and 36 of sample count, 10 bytes into the block.
+std::optional<double> flacLengthMs(std::string_view b) {
+    constexpr std::size_t INFO = 8;  // after the marker and the block's own header
+    if (b.size() < INFO + 18 || (byteAt(b, 4) & 0x7F) != 0) return std::nullopt;
+    const std::uint32_t rate = byteAt(b, INFO + 10) << 12 | byteAt(b, INFO + 11) << 4 | byteAt(b, INFO + 12) >> 4;
+    const std::uint64_t samples = std::uint64_t(byteAt(b, INFO + 13) & 0x0F) << 32 | bigEndian32(b, INFO + 14);
+    if (rate == 0 || samples == 0) return std::nullopt;
+    return static_cast<double>(samples) * 1000.0 / rate;
+}
+
 }  // namespace
 
 std::optional<double> soundLengthMs(std::string_view bytes) {
     if (hasAt(bytes, 0, "RIFF") && hasAt(bytes, 8, "WAVE")) return wavLengthMs(bytes);
+    if (hasAt(bytes, 0, "fLaC")) return flacLengthMs(bytes);
     return mp3LengthMs(bytes);
 }
 

@@ -11,8 +11,8 @@ struct PictureHeader {
     /// 0 when the picture cannot be taken (see readPictureHeader).
     int width = 0;
     int height = 0;
-    /// No pixel can let anything show through: a JPEG, or a PNG without an
-    /// alpha channel and without a transparent colour.
+    /// No pixel can let anything show through: a JPEG, a PNG without an
+    /// alpha channel and without a transparent colour, or a WebP without alpha.
     bool opaque = false;
 };
 
@@ -23,8 +23,8 @@ constexpr int MAX_PICTURE_SIDE = 8192;
 /// than MAX_PICTURE_SIDE.
 PictureHeader boundedPictureHeader(std::uint32_t width, std::uint32_t height, bool opaque);
 
-/// The size and opacity a PNG or JPEG file declares, read from its first
-/// bytes. A PNG or JPEG whose header is broken, or declares an empty picture
+/// The size and opacity a PNG, JPEG or WebP file declares, read from its
+/// first bytes. A PNG, JPEG or WebP whose header is broken, or declares an empty picture
 /// or one bigger than MAX_PICTURE_SIDE, gives a header of size 0; a file
 /// that cannot be read or is of another kind gives none.
 std::optional<PictureHeader> readPictureHeader(const std::filesystem::path& file);

@@ -131,7 +131,7 @@ Texture SdlTextures::image(const std::string& path) {
     const std::filesystem::path file = resources_ / path;
     std::optional<PictureHeader> header = readPictureHeader(file);
     if (!header) {
-        // Not a PNG or JPEG: SDL_image may still read it, once now for its
+        // Not a PNG, JPEG or WebP: SDL_image may still read it, once now for its
         // size and again when it is drawn.
         if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
             header = boundedPictureHeader(std::uint32_t(surface->w), std::uint32_t(surface->h),

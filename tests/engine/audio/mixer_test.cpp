@@ -203,7 +203,7 @@ TEST_F(MixerTest, LoadsEachPathOnceAndReportsFailuresOnce) {
     EXPECT_FALSE(text.isValid());
     EXPECT_THAT(printed.take(), ElementsAre("AUDIO: cannot load Audio/missing.wav: cannot read " +
                                                 (folder.path() / "Audio/missing.wav").string(),
-                                            "AUDIO: cannot load Audio/notes.txt: not a WAV or MP3 file"));
+                                            "AUDIO: cannot load Audio/notes.txt: not a WAV, MP3 or FLAC file"));
 
     mixer.play(missing, 2);
     EXPECT_THAT(printed.lines(), ElementsAre("AUDIO: no sound to play on channel 2"));

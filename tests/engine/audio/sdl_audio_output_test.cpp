@@ -32,12 +32,12 @@ private:
 
 const std::filesystem::path DATA = std::filesystem::path(__FILE__).parent_path() / "data";
 
-TEST(SdlAudioOutput, DecodesMp3AndPlaysThroughSdlMixer) {
+TEST(SdlAudioOutput, DecodesMp3AndFlacAndPlaysThroughSdlMixer) {
     AudioDriverScope driver("dummy");
     log::Capture printed;
     Mixer mixer(openAudioOutput(), DATA);
     mixer.update(0);
-    for (const char* file : {"info_id3.mp3", "vbr.mp3", "plain16k.mp3"}) {
+    for (const char* file : {"info_id3.mp3", "vbr.mp3", "plain16k.mp3", "tone.flac"}) {
         EXPECT_TRUE(mixer.load(file).isValid()) << file;
     }
     mixer.setVolume(4, 0.25);

@@ -58,10 +58,23 @@ TEST(SoundLength, WalksMp3Frames) {
     }
 }
 
-TEST(SoundLength, RefusesWhatIsNeitherWavNorMp3) {
+TEST(SoundLength, ReadsTheFlacStreamInfo) {
+    // 1.5 s at 16 kHz, made with flac.
+    const std::string bytes = dataFile("tone.flac");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(soundLengthMs(bytes), 1500.0);
+}
+
+TEST(SoundLength, RefusesWhatIsNeitherWavNorMp3NorFlac) {
     const std::string wavWithoutData = wavBytes({}).substr(0, 36);
     const std::string strayMp3Sync = "just text \xFF\xFB\x90\xC4 and more text";
-    for (const std::string& bytes : {std::string(), wavWithoutData, strayMp3Sync}) {
+    const std::string flac = dataFile("tone.flac");
+    std::string flacOfUnknownLength = flac;
+    for (std::size_t i = 21; i < 26; ++i) flacOfUnknownLength[i] = char(i == 21 ? flac[i] & 0xF0 : 0);
+    std::string flacWithoutStreamInfo = flac;
+    flacWithoutStreamInfo[4] = char(0x04);  // a comment block first
+    for (const std::string& bytes : {std::string(), wavWithoutData, strayMp3Sync, flac.substr(0, 20),
+                                     flacOfUnknownLength, flacWithoutStreamInfo}) {
         EXPECT_FALSE(soundLengthMs(bytes)) << bytes.size() << " bytes";
     }
 }
