@@ -349,91 +349,93 @@ TEST_F(HttpTest, PlainFilesAnswerASingleByteRange) {
                                         : bytes.substr(c.first, c.length))
             << c.headers;
     }
-    TEST_F(HttpTest, CopiesCompressedBeforehandGoToTheClientsThatTakeThem) {
-        folder.write("web/fruitbears.wasm", std::string(40000, 'w'));
-        folder.write("web/fruitbears.wasm.br", "brotli copy");
-        folder.write("web/fruitbears.wasm.gz", "gzip copy");
-        folder.write("web/game.data", std::string(30000, 'd'));
-        folder.write("outside.br", "not for the web");
-        std::filesystem::create_symlink(folder.path() / "outside.br", folder.path() / "web/game.data.br");
-        folder.write("web/page.js", "var page;");
-        folder.write("web/page.js.br", "stale copy");
-        std::filesystem::last_write_time(
-            folder.path() / "web/page.js.br",
-            std::filesystem::last_write_time(folder.path() / "web/page.js") - std::chrono::seconds(10));
-        std::vector<std::string> args = serviceArgs(db(), folder.path());
-        args.insert(args.end(), {"--web", (folder.path() / "web").string()});
-        ServiceProcess service(args);
-        const auto ask = [&](const std::string& path, const std::string& accepted) {
-            return service.sendRaw("GET " + path + " HTTP/1.1\r\nHost: x\r\nAccept-Encoding: " + accepted +
-                                   "\r\nConnection: close\r\n\r\n");
-        };
-        const struct {
-            std::string path, accepted, encoding, body;  // body empty: compressed here, not a copy
-        } cases[] = {
-            {"/fruitbears.wasm", "gzip, deflate, br", "br", "brotli copy"},
-            {"/fruitbears.wasm", "br;q=0, gzip", "gzip", "gzip copy"},
-            {"/fruitbears.wasm", "gzip;q=0.5", "gzip", "gzip copy"},
-            {"/fruitbears.wasm", "identity", "(none)", std::string(40000, 'w')},
-            // A copy leading out of the folder, or older than its file, is not sent.
-            {"/game.data", "br, gzip", "gzip", ""},
-            {"/page.js", "br", "(none)", "var page;"},
-        };
-        for (const auto& c : cases) {
-            const std::string answer = ask(c.path, c.accepted);
-            EXPECT_EQ(headerOf(answer, "Content-Encoding"), c.encoding) << c.path << " " << c.accepted;
-            EXPECT_EQ(headerOf(answer, "Vary"), "Accept-Encoding") << c.path << " " << c.accepted;
-            const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
-            if (!c.body.empty()) {
-                EXPECT_EQ(body, c.body) << c.path << " " << c.accepted;
-            }
-            EXPECT_EQ(body.find("not for the web"), std::string::npos) << c.path << " " << c.accepted;
+}
+
+TEST_F(HttpTest, CopiesCompressedBeforehandGoToTheClientsThatTakeThem) {
+    folder.write("web/fruitbears.wasm", std::string(40000, 'w'));
+    folder.write("web/fruitbears.wasm.br", "brotli copy");
+    folder.write("web/fruitbears.wasm.gz", "gzip copy");
+    folder.write("web/game.data", std::string(30000, 'd'));
+    folder.write("outside.br", "not for the web");
+    std::filesystem::create_symlink(folder.path() / "outside.br", folder.path() / "web/game.data.br");
+    folder.write("web/page.js", "var page;");
+    folder.write("web/page.js.br", "stale copy");
+    std::filesystem::last_write_time(
+        folder.path() / "web/page.js.br",
+        std::filesystem::last_write_time(folder.path() / "web/page.js") - std::chrono::seconds(10));
+    std::vector<std::string> args = serviceArgs(db(), folder.path());
+    args.insert(args.end(), {"--web", (folder.path() / "web").string()});
+    ServiceProcess service(args);
+    const auto ask = [&](const std::string& path, const std::string& accepted) {
+        return service.sendRaw("GET " + path + " HTTP/1.1\r\nHost: x\r\nAccept-Encoding: " + accepted +
+                               "\r\nConnection: close\r\n\r\n");
+    };
+    const struct {
+        std::string path, accepted, encoding, body;  // body empty: compressed here, not a copy
+    } cases[] = {
+        {"/fruitbears.wasm", "gzip, deflate, br", "br", "brotli copy"},
+        {"/fruitbears.wasm", "br;q=0, gzip", "gzip", "gzip copy"},
+        {"/fruitbears.wasm", "gzip;q=0.5", "gzip", "gzip copy"},
+        {"/fruitbears.wasm", "identity", "(none)", std::string(40000, 'w')},
+        // A copy leading out of the folder, or older than its file, is not sent.
+        {"/game.data", "br, gzip", "gzip", ""},
+        {"/page.js", "br", "(none)", "var page;"},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = ask(c.path, c.accepted);
+        EXPECT_EQ(headerOf(answer, "Content-Encoding"), c.encoding) << c.path << " " << c.accepted;
+        EXPECT_EQ(headerOf(answer, "Vary"), "Accept-Encoding") << c.path << " " << c.accepted;
+        const std::string body = answer.substr(answer.find("\r\n\r\n") + 4);
+        if (!c.body.empty()) {
+            EXPECT_EQ(body, c.body) << c.path << " " << c.accepted;
         }
-        // Each form has its own ETag, so a cache never answers one with another.
-        EXPECT_NE(headerOf(ask("/fruitbears.wasm", "br"), "ETag"), headerOf(ask("/fruitbears.wasm", "gzip"), "ETag"));
-        // Offsets into a copy would not be the file's: it goes whole.
-        const std::string ranged = service.sendRaw(
-            "GET /fruitbears.wasm HTTP/1.1\r\nHost: x\r\nAccept-Encoding: br\r\nRange: bytes=0-3\r\nConnection: "
-            "close\r\n\r\n");
-        EXPECT_THAT(ranged, HasSubstr("HTTP/1.1 200"));
-        EXPECT_EQ(headerOf(ranged, "Accept-Ranges"), "none");
-        EXPECT_EQ(ranged.substr(ranged.find("\r\n\r\n") + 4), "brotli copy");
+        EXPECT_EQ(body.find("not for the web"), std::string::npos) << c.path << " " << c.accepted;
     }
+    // Each form has its own ETag, so a cache never answers one with another.
+    EXPECT_NE(headerOf(ask("/fruitbears.wasm", "br"), "ETag"), headerOf(ask("/fruitbears.wasm", "gzip"), "ETag"));
+    // Offsets into a copy would not be the file's: it goes whole.
+    const std::string ranged = service.sendRaw(
+        "GET /fruitbears.wasm HTTP/1.1\r\nHost: x\r\nAccept-Encoding: br\r\nRange: bytes=0-3\r\nConnection: "
+        "close\r\n\r\n");
+    EXPECT_THAT(ranged, HasSubstr("HTTP/1.1 200"));
+    EXPECT_EQ(headerOf(ranged, "Accept-Ranges"), "none");
+    EXPECT_EQ(ranged.substr(ranged.find("\r\n\r\n") + 4), "brotli copy");
+}
 
-    TEST_F(HttpTest, HeadLimitsAndMethodsAnswerAsDocumented) {
-        ServiceProcess service(serviceArgs(db(), folder.path()));
-        const auto withHeader = [&](std::size_t bytes) {
-            return service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(bytes, 'p') +
-                                   "\r\nConnection: close\r\n\r\n");
-        };
-        EXPECT_THAT(withHeader(12 * 1024), HasSubstr("HTTP/1.1 200"));
-        const std::string large = withHeader(20 * 1024);
-        EXPECT_THAT(large, HasSubstr("HTTP/1.1 431"));
-        EXPECT_THAT(large, HasSubstr("{\"error\":\"request head too large\"}"));
-        const std::string refused = service.sendRaw("DELETE /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-        EXPECT_THAT(refused, HasSubstr("HTTP/1.1 405"));
-        EXPECT_EQ(headerOf(refused, "Allow"), "GET, HEAD, OPTIONS");
-        // HEAD, which the preflight allows, answers as GET without the body.
-        const std::string head = service.sendRaw("HEAD /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
-        EXPECT_THAT(head, HasSubstr("HTTP/1.1 200"));
-        EXPECT_EQ(headerOf(head, "Content-Length"), std::to_string(service.get("/api/ads").body.size()));
-        EXPECT_EQ(head.substr(head.find("\r\n\r\n") + 4), "");
-    }
+TEST_F(HttpTest, HeadLimitsAndMethodsAnswerAsDocumented) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    const auto withHeader = [&](std::size_t bytes) {
+        return service.sendRaw("GET /api/ads HTTP/1.1\r\nHost: x\r\nX-Pad: " + std::string(bytes, 'p') +
+                               "\r\nConnection: close\r\n\r\n");
+    };
+    EXPECT_THAT(withHeader(12 * 1024), HasSubstr("HTTP/1.1 200"));
+    const std::string large = withHeader(20 * 1024);
+    EXPECT_THAT(large, HasSubstr("HTTP/1.1 431"));
+    EXPECT_THAT(large, HasSubstr("{\"error\":\"request head too large\"}"));
+    const std::string refused = service.sendRaw("DELETE /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(refused, HasSubstr("HTTP/1.1 405"));
+    EXPECT_EQ(headerOf(refused, "Allow"), "GET, HEAD, OPTIONS");
+    // HEAD, which the preflight allows, answers as GET without the body.
+    const std::string head = service.sendRaw("HEAD /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    EXPECT_THAT(head, HasSubstr("HTTP/1.1 200"));
+    EXPECT_EQ(headerOf(head, "Content-Length"), std::to_string(service.get("/api/ads").body.size()));
+    EXPECT_EQ(head.substr(head.find("\r\n\r\n") + 4), "");
+}
 
-    TEST_F(HttpTest, ALogNobodyReadsHoldsUpNoRequest) {
-        ServiceProcess service(serviceArgs(db(), folder.path()));
-        // Far more log lines than the pipe and the log's queue hold together,
-        // while nobody reads the service's output.
-        std::string burst;
-        for (int i = 0; i < 1000; ++i) burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\n";
-        burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-        const Clock::time_point start = Clock::now();
-        int answered = 0;
-        for (int round = 0; round < 8; ++round) answered += answersIn(service.sendRaw(burst));
-        EXPECT_EQ(answered, 8 * 1001);
-        EXPECT_LT(secondsSince(start), 10.0);
-        EXPECT_TRUE(service.awaitLine("lines dropped (the output was not read)"));
-    }
+TEST_F(HttpTest, ALogNobodyReadsHoldsUpNoRequest) {
+    ServiceProcess service(serviceArgs(db(), folder.path()));
+    // Far more log lines than the pipe and the log's queue hold together,
+    // while nobody reads the service's output.
+    std::string burst;
+    for (int i = 0; i < 1000; ++i) burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\n\r\n";
+    burst += "GET /api/ads HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    const Clock::time_point start = Clock::now();
+    int answered = 0;
+    for (int round = 0; round < 8; ++round) answered += answersIn(service.sendRaw(burst));
+    EXPECT_EQ(answered, 8 * 1001);
+    EXPECT_LT(secondsSince(start), 10.0);
+    EXPECT_TRUE(service.awaitLine("lines dropped (the output was not read)"));
+}
 
 }  // namespace
 }  // namespace service::testing
