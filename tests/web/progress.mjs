@@ -9,9 +9,10 @@ export default async function ({ page, check, run, startService, gameUrl }) {
       return page.waitFor(() => window.fruitbearsReady === true, 30000);
     };
     check(await open(), 'the game starts');
-    // Level 3 for two players: nobody answers, the bomb goes off on the blue bear.
+    // Level 3 for two players: nobody answers, the bomb goes off on the blue
+    // bear (after the first visit's how-to sentences, 3.1 s).
     check(await run('wait 500\ntap img_start_btn\ntap img_r_card\ntap img_l_bear_over\ntap img_r_bear_over\n' +
-      'tap img_go_btn\nexpect scene Scene.Game3\nwait 15000\nexpect img_c_finish_popup visible') === 0,
+      'tap img_go_btn\nexpect scene Scene.Game3\nwait 3083\nwait 15000\nexpect img_c_finish_popup visible') === 0,
       'a match of level 3 is played to its end');
     // Whatever write is under way lands before the page is left.
     await page.evaluate(() => new Promise((resolve) => {
