@@ -64,7 +64,7 @@ std::optional<DayNumber> dayOfDate(std::string_view date) {
 
 std::string dateOfDay(DayNumber day) {
     const CivilDate date = civilFromDays(day);
-    char text[16];
+    char text[40];  // room for any int, so nothing is ever cut
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }
