@@ -11,8 +11,11 @@ namespace engine {
 
 namespace sdl {
 
-void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
-               const std::optional<Bounds>& region) {
+namespace {
+
+// The margin colours under the content, where the frame does not paint every
+// pixel itself; inside the canvas's clip when `clipped`.
+void paintBackdrop(SDL_Renderer* renderer, const DrawList& frame, const MarginColors& margin, bool clipped) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Bounds shown = frame.visible();
@@ -22,15 +25,14 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         return SDL_Color{channel(c.r), channel(c.g), channel(c.b), 255};
     };
     const SDL_Color top = toSdl(margin.top), bottom = toSdl(margin.bottom);
-    if (region) canvas.pushClip(*region);
     if (!margins && frame.coversTarget()) {
         // The frame paints every pixel itself.
-    } else if (margin.top == margin.bottom && !region) {
+    } else if (margin.top == margin.bottom && !clipped) {
         // One colour: a plain clear, many times cheaper than a filled shape in software.
         SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
         SDL_RenderClear(renderer);
     } else if (margin.top == margin.bottom) {
-        // A clear would ignore the region.
+        // A clear would ignore the clip.
         SDL_SetRenderDrawColor(renderer, top.r, top.g, top.b, 255);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, nullptr);
@@ -43,9 +45,24 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, nullptr, backdrop, 4, corners, 6);
     }
+}
+
+}  // namespace
+
+void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
+               const std::optional<std::vector<Bounds>>& regions) {
     canvas.textures().prepare(frame);
-    frame.replay(canvas, region);
-    if (region) canvas.popClip();
+    if (!regions) {
+        paintBackdrop(renderer, frame, margin, false);
+        frame.replay(canvas);
+        return;
+    }
+    for (const Bounds& region : *regions) {
+        canvas.pushClip(region);
+        paintBackdrop(renderer, frame, margin, true);
+        frame.replay(canvas, region);
+        canvas.popClip();
+    }
 }
 
 std::string keyName(SDL_Keycode key) {

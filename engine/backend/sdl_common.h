@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/backend.h"
 #include "engine/backend/fit.h"
@@ -15,10 +16,10 @@
 namespace engine::sdl {
 
 /// Fills the target with the margin colours, unless the frame paints every
-/// pixel of it itself, and plays the recorded frame onto it; with a
-/// `region`, only the pixels inside it (the rest of the target kept).
+/// pixel of it itself, and plays the recorded frame onto it; with
+/// `regions`, only the pixels inside those boxes (the rest of the target kept).
 void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
-               const std::optional<Bounds>& region = std::nullopt);
+               const std::optional<std::vector<Bounds>>& regions = std::nullopt);
 
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
 /// key, "enter" for both Return keys; otherwise SDL's name in lower case.

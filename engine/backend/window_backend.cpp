@@ -132,11 +132,20 @@ public:
         // burn the processor (and a tablet's battery).
         if (!stale_ && frame_ == shown_) return;
         // Where the window keeps the frame on screen, only what changed is drawn again.
-        std::optional<Bounds> region;
-        if (keepsPixels_ && !stale_) region = frame_.changedSince(shown_);
+        std::optional<std::vector<Bounds>> regions;
+        if (keepsPixels_ && !stale_) {
+            regions = frame_.changedSince(shown_);
+            // Other commands, the same pixels (a change wholly under a
+            // covering picture): nothing to show, but the new frame is the
+            // one on screen now.
+            if (regions->empty()) {
+                std::swap(frame_, shown_);
+                return;
+            }
+        }
         // The last screen lets go of its pictures before the new one's are made.
         shown_.clear();
-        sdl::drawFrame(renderer_, *canvas_, frame_, margin_, region);
+        sdl::drawFrame(renderer_, *canvas_, frame_, margin_, regions);
         SDL_RenderPresent(renderer_);
         std::swap(frame_, shown_);
         stale_ = false;

@@ -56,6 +56,53 @@ Bounds unite(const Bounds& a, const Bounds& b) {
     return {std::min(a.xMin, b.xMin), std::min(a.yMin, b.yMin), std::max(a.xMax, b.xMax), std::max(a.yMax, b.yMax)};
 }
 
+double area(const Bounds& b) { return (b.xMax - b.xMin) * (b.yMax - b.yMin); }
+
+// Boxes closer than this are drawn as one: a box of their own would save
+// fewer pixels than the extra pass over the frame's pictures costs.
+constexpr double NEAR_PIXELS = 32;
+// More boxes than this and each pass over the frame costs more than it saves.
+constexpr std::size_t MOST_BOXES = 4;
+
+bool areNear(const Bounds& a, const Bounds& b) {
+    return a.xMin - NEAR_PIXELS < b.xMax && b.xMin - NEAR_PIXELS < a.xMax && a.yMin - NEAR_PIXELS < b.yMax &&
+           b.yMin - NEAR_PIXELS < a.yMax;
+}
+
+// Adds `box` to `boxes`, merged with every box it is near (and what those
+// merges bring near in turn); past the most boxes, the two whose union adds
+// the fewest pixels become one.
+void addChange(std::vector<Bounds>& boxes, Bounds box) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            if (!areNear(boxes[i], box)) continue;
+            box = unite(box, boxes[i]);
+            boxes.erase(boxes.begin() + std::ptrdiff_t(i));
+            merged = true;
+            break;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() <= MOST_BOXES) return;
+    std::size_t bestI = 0, bestJ = 1;
+    double bestGrowth = -1;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const double growth = area(unite(boxes[i], boxes[j])) - area(boxes[i]) - area(boxes[j]);
+            if (bestGrowth < 0 || growth < bestGrowth) {
+                bestGrowth = growth;
+                bestI = i;
+                bestJ = j;
+            }
+        }
+    }
+    const Bounds both = unite(boxes[bestI], boxes[bestJ]);
+    boxes.erase(boxes.begin() + std::ptrdiff_t(bestJ));
+    boxes.erase(boxes.begin() + std::ptrdiff_t(bestI));
+    addChange(boxes, both);
+}
+
 }  // namespace
 
 bool isUpright(const std::array<Point, 4>& quad) {
@@ -137,26 +184,23 @@ void DrawList::replay(Canvas& canvas, const std::optional<Bounds>& within) const
     }
 }
 
-Bounds DrawList::changedSince(const DrawList& before) const {
-    if (commands_.size() != before.commands_.size() || !(visible_ == before.visible_)) return visible_;
-    bool changed = false;
-    Bounds box;
+std::vector<Bounds> DrawList::changedSince(const DrawList& before) const {
+    if (commands_.size() != before.commands_.size() || !(visible_ == before.visible_)) return {visible_};
+    std::vector<Bounds> boxes;
     for (std::size_t i = 0; i < commands_.size(); ++i) {
         const DrawCommand &now = commands_[i], &was = before.commands_[i];
         if (now == was) continue;
         const bool shown = now.kind == DrawCommand::Kind::Texture || now.kind == DrawCommand::Kind::Triangles;
-        if (now.kind != was.kind || !shown) return visible_;
+        if (now.kind != was.kind || !shown) return {visible_};
+        // Whole pixels, with one more all round for the filtering at the
+        // edges, inside what is visible.
         const Bounds both = unite(paintedBox(now), paintedBox(was));
-        box = changed ? unite(box, both) : both;
-        changed = true;
+        const Bounds box{
+            std::max(visible_.xMin, std::floor(both.xMin) - 1), std::max(visible_.yMin, std::floor(both.yMin) - 1),
+            std::min(visible_.xMax, std::ceil(both.xMax) + 1), std::min(visible_.yMax, std::ceil(both.yMax) + 1)};
+        if (box.xMax > box.xMin && box.yMax > box.yMin) addChange(boxes, box);
     }
-    if (!changed) return {};
-    // Whole pixels, with one more all round for the filtering at the edges,
-    // inside what is visible.
-    box = {std::max(visible_.xMin, std::floor(box.xMin) - 1), std::max(visible_.yMin, std::floor(box.yMin) - 1),
-           std::min(visible_.xMax, std::ceil(box.xMax) + 1), std::min(visible_.yMax, std::ceil(box.yMax) + 1)};
-    if (box.xMax <= box.xMin || box.yMax <= box.yMin) return {};
-    return box;
+    return boxes;
 }
 
 DrawCounts DrawList::counts() const {

@@ -68,12 +68,15 @@ public:
     bool coversTarget() const;
     const Bounds& visible() const { return visible_; }
     DrawCounts counts() const;
-    /// The box on the target, in whole pixels, whose pixels differ between
+    /// The boxes on the target, in whole pixels, whose pixels differ between
     /// `before` and this frame: where the target still holds `before`, a
-    /// redraw of that box alone shows this frame. The whole visible box
-    /// when the two differ in more than where pictures and shapes are and
-    /// how they look (another screen, other clips); empty when they are equal.
-    Bounds changedSince(const DrawList& before) const;
+    /// redraw of these boxes alone shows this frame. Changes that overlap or
+    /// lie close together share a box, and there are never more than a few,
+    /// so pieces moving far apart are redrawn each in its own small box. The
+    /// whole visible box when the two differ in more than where pictures and
+    /// shapes are and how they look (another screen, other clips); none when
+    /// no pixel differs.
+    std::vector<Bounds> changedSince(const DrawList& before) const;
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     bool operator==(const DrawList& other) const { return commands_ == other.commands_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/backend/headless_backend.h"
@@ -20,13 +21,13 @@ std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, const SDL_Surface& surface)
 }
 
 // Where the window keeps the last frame, the next one drawn only inside
-// the box that changed shows the same pixels as the whole of it drawn
-// afresh: the picture's old place painted over, the margins kept.
+// the boxes that changed shows the same pixels as the whole of it drawn
+// afresh: the pictures' old places painted over, the margins kept.
 TEST(PartialRedrawTest, DrawingOnlyWhatChangedShowsTheWholeNextFrame) {
-    HeadlessBackend backend({60, 40}, FRUITBEARS_TEST_DATA);
+    HeadlessBackend backend({160, 40}, FRUITBEARS_TEST_DATA);
     SdlTextures& textures = backend.sdlTextures();
     SdlCanvas canvas(backend.renderer(), textures);
-    Display display(textures, {40, 20});
+    Display display(textures, {140, 20});
     auto overlay = Group::create();
     auto halves = display.newImage(nullptr, "pic/halves.png");
     halves->x = 20;
@@ -36,25 +37,43 @@ TEST(PartialRedrawTest, DrawingOnlyWhatChangedShowsTheWholeNextFrame) {
     button->y = 12;
     button->alpha = 0.8;
     button->xScale = button->yScale = 0.25;
+    auto farButton = display.newImage(nullptr, "pic/button.png");
+    farButton->x = 120;
+    farButton->y = 8;
+    farButton->xScale = farButton->yScale = 0.5;
     const Color margin{0.2f, 0.4f, 0.6f, 1};
-    // The 40 x 20 content in the middle of the 60 x 40 target.
+    // The 140 x 20 content in the middle of the 160 x 40 target.
     const auto frame = [&] {
         DrawList list;
-        list.record(display, *overlay, Affine::make(10, 10, 0, 1, 1), {10, 10, 50, 30}, DrawMode::Fast);
+        list.record(display, *overlay, Affine::make(10, 10, 0, 1, 1), {10, 10, 150, 30}, DrawMode::Fast);
         return list;
     };
-    const DrawList before = frame();
-    sdl::drawFrame(backend.renderer(), canvas, before, {margin, margin});
-
-    button->x = 19.5;
-    button->rotation = 30;
-    const DrawList after = frame();
-    const Bounds region = after.changedSince(before);
-    ASSERT_LT((region.xMax - region.xMin) * (region.yMax - region.yMin), 40.0 * 20);
-    sdl::drawFrame(backend.renderer(), canvas, after, {margin, margin}, region);
-    const std::vector<Uint32> partly = pixelsOf(backend.renderer(), backend.picture());
-    sdl::drawFrame(backend.renderer(), canvas, after, {margin, margin});
-    EXPECT_EQ(pixelsOf(backend.renderer(), backend.picture()), partly);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"one picture moved and turned", [&] { button->x = 19.5, button->rotation = 30; }, 1},
+        {"two far apart", [&] { button->x = 14, farButton->rotation = 45; }, 2},
+        {"one half off the content", [&] { farButton->x = 145; }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DrawList before = frame();
+        sdl::drawFrame(backend.renderer(), canvas, before, {margin, margin});
+        c.change();
+        const DrawList after = frame();
+        const std::vector<Bounds> regions = after.changedSince(before);
+        ASSERT_EQ(regions.size(), c.boxes);
+        double area = 0;
+        for (const Bounds& r : regions) area += (r.xMax - r.xMin) * (r.yMax - r.yMin);
+        EXPECT_LT(area, 140.0 * 20 / 2);
+        sdl::drawFrame(backend.renderer(), canvas, after, {margin, margin}, regions);
+        const std::vector<Uint32> partly = pixelsOf(backend.renderer(), backend.picture());
+        sdl::drawFrame(backend.renderer(), canvas, after, {margin, margin});
+        EXPECT_EQ(pixelsOf(backend.renderer(), backend.picture()), partly);
+    }
 }
 
 }  // namespace

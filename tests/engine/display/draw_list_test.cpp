@@ -157,26 +157,61 @@ TEST_F(DrawListTest, WhatChangedIsTheOldAndNewPlaceOfWhatChanged) {
     auto other = place("dot", 70, 50);
     record();
     DrawList before = list;
-    EXPECT_EQ(list.changedSince(before), Bounds{});
+    EXPECT_EQ(list.changedSince(before), std::vector<Bounds>{});
 
     dot->x = 30.5;  // 25.5..35.5, drawn at 26..36 on whole pixels
     record();
-    EXPECT_EQ(list.changedSince(before), (Bounds{14, 14, 37, 26}));
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{14, 14, 37, 26}}));
 
     before = list;
     other->alpha = 0.5;
     record();
-    EXPECT_EQ(list.changedSince(before), (Bounds{64, 44, 76, 56}));
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{64, 44, 76, 56}}));
 
     before = list;
     dot->x = 97;  // cut to what is visible
     record();
-    EXPECT_EQ(list.changedSince(before), (Bounds{25, 14, 100, 26}));
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{25, 14, 100, 26}}));
 
     before = list;
     place("dot", 50, 40);  // one more picture: another frame altogether
     record();
-    EXPECT_EQ(list.changedSince(before), (Bounds{0, 0, 100, 80}));
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{0, 0, 100, 80}}));
+}
+
+// Changes far apart are redrawn each in its own box, changes close together
+// in one, and never in more than a few boxes, which still hold every change.
+TEST_F(DrawListTest, ChangesFarApartKeepBoxesOfTheirOwn) {
+    auto corner = place("dot", 10, 10);  // 5..15
+    auto far = place("dot", 90, 70);     // 85..95, 65..75
+    auto near = place("dot", 40, 10);    // 35..45
+    record();
+    const DrawList before = list;
+    corner->alpha = far->alpha = 0.5;
+    record();
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{4, 4, 16, 16}, {84, 64, 96, 76}}));
+    near->alpha = 0.5;
+    record();
+    EXPECT_EQ(list.changedSince(before), (std::vector<Bounds>{{84, 64, 96, 76}, {4, 4, 46, 16}}));
+
+    Display wide(textures, {500, 80});
+    std::vector<ImagePtr> dots;
+    for (double x : {20, 100, 200, 300, 460}) {
+        dots.push_back(wide.newImage(nullptr, "dot"));
+        dots.back()->x = x;
+        dots.back()->y = 40;
+    }
+    const auto frame = [&] {
+        DrawList l;
+        l.record(wide, *overlay, Affine{}, {0, 0, 500, 80}, DrawMode::Fast);
+        return l;
+    };
+    const DrawList still = frame();
+    for (auto& d : dots) d->alpha = 0.5;
+    const std::vector<Bounds> boxes = frame().changedSince(still);
+    // The two closest share a box: the first two.
+    EXPECT_EQ(boxes,
+              (std::vector<Bounds>{{194, 34, 206, 46}, {294, 34, 306, 46}, {454, 34, 466, 46}, {14, 34, 106, 46}}));
 }
 
 }  // namespace
