@@ -1,26 +1,19 @@
 #include "engine/audio/mixer.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/audio/sound_length.h"
 #include "engine/core/log.h"
+#include "engine/system/bounded_file.h"
 
 namespace engine {
 
 namespace {
 
-// In one read of the file's size: byte by byte through a stream takes a
-// good part of the browser's start-up for one piece of music.
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code failed;
-    if (!std::filesystem::is_regular_file(file, failed)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(file, failed);
-    std::ifstream in(file, std::ios::binary);
-    if (failed || !in) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!in.read(bytes.data(), std::streamsize(size))) return std::nullopt;
-    return bytes;
+// Far above any sound the game has (its longest music is 1.4 MB): only a
+// file that could never be one is refused unread.
+constexpr std::uintmax_t MAX_SOUND_BYTES = 64 * 1024 * 1024;
+
+std::optional<std::string> readSound(const std::filesystem::path& file, std::string& problem) {
+    return readBoundedFile(file, {.maxBytes = MAX_SOUND_BYTES}, problem);
 }
 
 // `volume` within 0..1; a value outside (NaN too) is printed and set to the nearer end.
@@ -44,10 +37,12 @@ Sound Mixer::load(const std::string& path) {
 
     Sound sound;
     const std::filesystem::path file = soundFolder_ / path;
-    const std::optional<std::string> bytes = readFile(file);
+    std::string problem;
+    const std::optional<std::string> bytes = readSound(file, problem);
     const std::optional<double> length = bytes ? soundLengthMs(*bytes) : std::nullopt;
     if (!bytes) {
-        log::notice("AUDIO", "cannot load " + path + ": cannot read " + file.string());
+        log::notice("AUDIO", "cannot load " + path + ": cannot read " + file.string() +
+                                 (problem.empty() ? "" : " (" + problem + ")"));
     } else if (!length) {
         log::notice("AUDIO", "cannot load " + path + ": not a WAV, MP3 or FLAC file");
     } else if (!output_->load(static_cast<int>(sounds_.size()) + 1, *bytes)) {
@@ -174,7 +169,8 @@ void Mixer::attach(std::unique_ptr<AudioOutput> output) {
     output_ = std::move(output);
     for (Channel& c : channels_) c.sentVolume = 1;
     for (std::size_t i = 0; i < sounds_.size(); ++i) {
-        const std::optional<std::string> bytes = readFile(soundFolder_ / sounds_[i].path);
+        std::string problem;
+        const std::optional<std::string> bytes = readSound(soundFolder_ / sounds_[i].path, problem);
         if (!bytes || !output_->load(static_cast<int>(i) + 1, *bytes))
             log::notice("AUDIO", "cannot load " + sounds_[i].path + ": cannot decode it");
     }
