@@ -16,12 +16,7 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
     if (start.switchMode) settings_.setForThisRun(setting::SWITCH_MODE, true);
     if (start.reducedMotion) settings_.setForThisRun(setting::REDUCED_MOTION, true);
     if (!start.screenLanguage.empty()) settings_.setForThisRun(setting::SCREEN_LANGUAGE, start.screenLanguage);
-    // Only a new choice of language builds the translations again.
     languageChosen_ = settings_.get(setting::SCREEN_LANGUAGE);
-    screenLanguage_ = settings_.subscribe([this] {
-        const std::string chosen = settings_.get(setting::SCREEN_LANGUAGE);
-        if (chosen != std::exchange(languageChosen_, chosen)) applyScreenLanguage(app_, settings_);
-    });
     installGrownUpGate(app_, settings_);
     // --kiosk holds for its run; a kiosk chosen in the corner lasts.
     if (app_.isKiosk()) settings_.setForThisRun(setting::KIOSK, true);
@@ -32,6 +27,9 @@ LiveSettings::LiveSettings(engine::App& app, const StartingSettings& start)
 void LiveSettings::followSettings() {
     app_.setKiosk(settings_.get(setting::KIOSK));
     app_.tweens().setReducedMotion(settings_.get(setting::REDUCED_MOTION));
+    // Only a new choice of language builds the translations again.
+    const std::string chosen = settings_.get(setting::SCREEN_LANGUAGE);
+    if (chosen != std::exchange(languageChosen_, chosen)) applyScreenLanguage(app_, settings_);
 }
 
 LiveSettings::~LiveSettings() { app_.system().setLinkGate({}); }

@@ -33,9 +33,8 @@ private:
     engine::App& app_;
     Settings settings_;
     SoundSettings sound_;
-    ChangeSubscription appFollows_;      // the app's kiosk and its animations' motion follow the settings
-    ChangeSubscription screenLanguage_;  // and the screen's language
-    std::string languageChosen_;         // as last applied
+    ChangeSubscription appFollows_;  // the app's kiosk, its animations' motion and its language follow the settings
+    std::string languageChosen_;     // the screen's language as last applied
     PlayTimeLimit playTime_{app_, settings_};
     AccessModes access_;
 };
