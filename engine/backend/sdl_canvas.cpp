@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace engine {
@@ -13,7 +14,41 @@ SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// A picture turned about its centre (and perhaps mirrored), as SDL's own
+// turned copy: a software renderer samples the triangles of a shape at the
+// nearest pixel, which leaves a turned picture's edges jagged, where its
+// turned copy filters them as a graphics card does. False for a quad that
+// is not a rectangle (skewed by nested groups).
+bool drawTurned(SDL_Renderer* renderer, SDL_Texture* t, const Bounds& src, const std::array<Point, 4>& quad,
+                SDL_Color c) {
+    const double ux = quad[1].x - quad[0].x, uy = quad[1].y - quad[0].y;  // along the picture's top
+    const double vx = quad[3].x - quad[0].x, vy = quad[3].y - quad[0].y;  // down its left side
+    const double width = std::hypot(ux, uy), height = std::hypot(vx, vy);
+    if (width <= 0 || height <= 0 || std::abs(ux * vx + uy * vy) > 1e-3 * width * height) return false;
+    const double cx = (quad[0].x + quad[2].x) / 2, cy = (quad[0].y + quad[2].y) / 2;
+    // Mirrored: its left side runs up once its top is turned level.
+    const bool mirrored = ux * vy - uy * vx < 0;
+    // Its turned edges fall between pixels, so even an opaque picture blends there.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_Rect from{int(src.xMin), int(src.yMin), int(src.xMax - src.xMin), int(src.yMax - src.yMin)};
+    const SDL_FRect to{float(cx - width / 2), float(cy - height / 2), float(width), float(height)};
+    const double degrees = std::atan2(uy, ux) * 180 / std::numbers::pi;
+    return SDL_RenderCopyExF(renderer, t, &from, &to, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) ==
+           0;
+}
+
 }  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, DrawMode mode)
+    : renderer_(renderer), textures_(textures), mode_(mode), software_(isSoftware(renderer)) {}
 
 void SdlCanvas::drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad, Color tint) {
     SDL_Texture* t = textures_.get(texture.id);
@@ -32,6 +67,7 @@ void SdlCanvas::drawTexture(const Texture& texture, const Bounds& src, const std
         SDL_RenderCopyF(renderer_, t, &from, &to);
         return;
     }
+    if (fast && software_ && drawTurned(renderer_, t, src, quad, c)) return;
     const float u0 = float(src.xMin / texture.width), u1 = float(src.xMax / texture.width);
     const float v0 = float(src.yMin / texture.height), v1 = float(src.yMax / texture.height);
     const SDL_Vertex v[4] = {

@@ -9,14 +9,14 @@
 namespace engine {
 
 /// Draws onto an SDL renderer. In the fast mode upright pictures are copied
-/// as boxes and opaque ones without blending; everything else, and every
-/// picture in the reference mode, goes through SDL_RenderGeometry, so each
-/// affine transform (mirroring, rotation, skew from nested groups) comes out
-/// exactly.
+/// as boxes and opaque ones without blending, and on SDL's software renderer
+/// turned ones as turned copies (filtered, as a graphics card draws them);
+/// everything else, and every picture in the reference mode, goes through
+/// SDL_RenderGeometry, so each affine transform (mirroring, rotation, skew
+/// from nested groups) comes out exactly.
 class SdlCanvas : public Canvas {
 public:
-    SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, DrawMode mode = DrawMode::Fast)
-        : renderer_(renderer), textures_(textures), mode_(mode) {}
+    SdlCanvas(SDL_Renderer* renderer, SdlTextures& textures, DrawMode mode = DrawMode::Fast);
     DrawMode mode() const { return mode_; }
     SdlTextures& textures() { return textures_; }
     void drawTexture(const Texture& texture, const Bounds& src, const std::array<Point, 4>& quad, Color tint) override;
@@ -32,6 +32,7 @@ private:
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     DrawMode mode_;
+    bool software_;                // SDL's software renderer
     std::vector<PixelBox> clips_;  // each already cut to the one below it
 };
 

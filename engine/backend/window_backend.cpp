@@ -49,9 +49,9 @@ public:
             return;
         }
         if (!options.icon.empty()) setIcon(resources + "/" + options.icon);
-        keepsPixels_ = sdl::keepPixelsBetweenFrames();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        screen_ = sdl::makeWindowScreen(window_);
+        if (!screen_) return;
+        renderer_ = screen_->renderer();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -63,7 +63,7 @@ public:
     ~WindowBackend() override {
         canvas_.reset();
         textures_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        screen_.reset();
         if (window_) SDL_DestroyWindow(window_);
     }
 
@@ -127,13 +127,14 @@ public:
     }
 
     void present(const Display& display, const Group& overlay) override {
+        if (screen_->lostPixels()) stale_ = true;
         record(display, overlay);
         // A still screen is shown once: the same frame again would only
         // burn the processor (and a tablet's battery).
         if (!stale_ && frame_ == shown_) return;
         // Where the window keeps the frame on screen, only what changed is drawn again.
         std::optional<std::vector<Bounds>> regions;
-        if (keepsPixels_ && !stale_) {
+        if (screen_->keepsPixels() && !stale_) {
             regions = frame_.changedSince(shown_);
             // Other commands, the same pixels (a change wholly under a
             // covering picture): nothing to show, but the new frame is the
@@ -146,13 +147,14 @@ public:
         // The last screen lets go of its pictures before the new one's are made.
         shown_.clear();
         sdl::drawFrame(renderer_, *canvas_, frame_, margin_, regions);
-        SDL_RenderPresent(renderer_);
+        screen_->show(regions);
         std::swap(frame_, shown_);
         stale_ = false;
         textures_->release();  // what the last screen alone showed
     }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
+        screen_->lostPixels();
         record(display, overlay);
         sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
         stale_ = true;
@@ -164,7 +166,7 @@ public:
                   IMG_SavePNG(shot, file.c_str()) == 0;
         if (!ok) log::notice("SCREENSHOT", "cannot write '" + file + "': " + SDL_GetError());
         SDL_FreeSurface(shot);
-        SDL_RenderPresent(renderer_);
+        screen_->show(std::nullopt);
         return ok;
     }
 
@@ -260,13 +262,13 @@ private:
     int windowedWidth_ = 0;
     int windowedHeight_ = 0;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::WindowScreen> screen_;
+    SDL_Renderer* renderer_ = nullptr;  // the screen's
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<SdlCanvas> canvas_;
-    DrawList frame_;            // the frame being drawn
-    DrawList shown_;            // the frame on screen
-    bool stale_ = true;         // the screen must be drawn anew, whatever it shows
-    bool keepsPixels_ = false;  // the window keeps the last frame's pixels
+    DrawList frame_;     // the frame being drawn
+    DrawList shown_;     // the frame on screen
+    bool stale_ = true;  // the screen must be drawn anew, whatever it shows
     std::map<SDL_FingerID, int> fingers_;
     Uint32 cancelledTouchEvent_ = 0;
 };

@@ -2,6 +2,12 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/display/geometry.h"
+
 namespace engine::sdl {
 
 /// Asks the platform to report touches that are cancelled (the browser took
@@ -16,10 +22,27 @@ Uint32 watchCancelledTouches();
 /// the canvas up). The desktop's window keeps the screen's pixels.
 void limitBackingStore(int width, int height);
 
-/// Asks the platform, before the renderer is made, to keep the window's
-/// pixels from one shown frame to the next, so that a frame may redraw only
-/// what changed. False where it cannot: a desktop window's buffers are
-/// swapped, and what is in the one drawn next is undefined.
-bool keepPixelsBetweenFrames();
+/// Where a window's frames are drawn, and how a drawn frame gets shown.
+class WindowScreen {
+public:
+    virtual ~WindowScreen() = default;
+    /// What frames are drawn with; it lives as long as the screen.
+    virtual SDL_Renderer* renderer() const = 0;
+    /// Whether the last frame shown is still in place when the next is
+    /// drawn, so that a frame may redraw only what changed. A desktop
+    /// window's buffers are swapped, and what is in the one drawn next is
+    /// undefined.
+    virtual bool keepsPixels() const = 0;
+    /// Called before each frame is drawn: true when the pixels on screen
+    /// were lost or resized since the last frame shown, so the next must be
+    /// drawn whole.
+    virtual bool lostPixels() = 0;
+    /// Shows the frame drawn: the whole of it, or only `regions` (in the
+    /// renderer's pixels) over the last one shown.
+    virtual void show(const std::optional<std::vector<Bounds>>& regions) = 0;
+};
+
+/// The screen of `window`, or null where no renderer can be made for it.
+std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window* window);
 
 }  // namespace engine::sdl

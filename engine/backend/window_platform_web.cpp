@@ -1,10 +1,15 @@
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/backend/window_platform.h"
+#include "engine/core/log.h"
 
 // In window_platform_web.js.
 extern "C" void engine_limit_backing_store(int width, int height);
-extern "C" void engine_keep_drawing_buffer();
+extern "C" int engine_put_pixels(const void* pixels, int width, int height, int x, int y);
+extern "C" int engine_canvas_lost_pixels();
 
 namespace engine::sdl {
 
@@ -31,6 +36,83 @@ EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
     return EM_FALSE;
 }
 
+// Frames are drawn by SDL's software renderer into a picture of the
+// canvas's backing size in the game's memory, and only the boxes that
+// changed are put on the canvas, whose 2D context keeps its pixels between
+// frames. A browser with no graphics card to hand draws a WebGL canvas in
+// software too, and then reads back and composites the whole of it for
+// every frame shown; putting a few changed boxes on a 2D canvas costs a
+// fraction of that.
+class CanvasScreen : public WindowScreen {
+public:
+    CanvasScreen(SDL_Surface* unused, SDL_Renderer* renderer) : unused_(unused), renderer_(renderer) {}
+    ~CanvasScreen() override {
+        if (frame_) SDL_DestroyTexture(frame_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(unused_);
+    }
+    SDL_Renderer* renderer() const override { return renderer_; }
+    bool keepsPixels() const override { return true; }
+
+    bool lostPixels() override {
+        const bool lost = engine_canvas_lost_pixels() != 0;
+        int width = 0, height = 0;
+        emscripten_get_canvas_element_size("#canvas", &width, &height);
+        width = std::max(width, 1);
+        height = std::max(height, 1);
+        if (frame_ && width == width_ && height == height_) return lost;
+        // The canvas was made or resized, which clears it: a frame of the new size.
+        SDL_Texture* frame =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!frame || SDL_SetRenderTarget(renderer_, frame) != 0) {
+            log::notice("WINDOW", std::string("cannot draw a frame of the canvas's size: ") + SDL_GetError());
+            if (frame) SDL_DestroyTexture(frame);
+            return true;
+        }
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = frame;
+        width_ = width;
+        height_ = height;
+        return true;
+    }
+
+    void show(const std::optional<std::vector<Bounds>>& regions) override {
+        if (!frame_) return;
+        if (!regions) {
+            put({0, 0, width_, height_});
+            return;
+        }
+        for (const Bounds& region : *regions) {
+            const int x0 = std::max(0, int(std::floor(region.xMin))), y0 = std::max(0, int(std::floor(region.yMin)));
+            const int x1 = std::min(width_, int(std::ceil(region.xMax)));
+            const int y1 = std::min(height_, int(std::ceil(region.yMax)));
+            if (x1 > x0 && y1 > y0) put({x0, y0, x1 - x0, y1 - y0});
+        }
+    }
+
+private:
+    // The box's pixels, as the canvas takes them (RGBA bytes), onto the canvas.
+    void put(const SDL_Rect& box) {
+        pixels_.resize(std::size_t(box.w) * std::size_t(box.h) * 4);
+        if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ABGR8888, pixels_.data(), box.w * 4) != 0) {
+            log::notice("WINDOW", std::string("cannot read the frame drawn: ") + SDL_GetError());
+            return;
+        }
+        if (!engine_put_pixels(pixels_.data(), box.w, box.h, box.x, box.y) && !toldNoContext_) {
+            log::notice("WINDOW", "cannot show frames: the canvas has no 2D context");
+            toldNoContext_ = true;
+        }
+    }
+
+    SDL_Surface* unused_;  // what SDL's software renderer is made on; frames go to `frame_`
+    SDL_Renderer* renderer_;
+    SDL_Texture* frame_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Uint8> pixels_;  // the box being put on the canvas
+    bool toldNoContext_ = false;
+};
+
 }  // namespace
 
 Uint32 watchCancelledTouches() {
@@ -45,9 +127,17 @@ Uint32 watchCancelledTouches() {
 
 void limitBackingStore(int width, int height) { engine_limit_backing_store(width, height); }
 
-bool keepPixelsBetweenFrames() {
-    engine_keep_drawing_buffer();
-    return true;
+std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window*) {
+    SDL_Surface* unused = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = unused ? SDL_CreateSoftwareRenderer(unused) : nullptr;
+    if (!renderer) {
+        log::notice("WINDOW", std::string("cannot make a renderer: ") + SDL_GetError());
+        SDL_FreeSurface(unused);
+        return nullptr;
+    }
+    auto screen = std::make_unique<CanvasScreen>(unused, renderer);
+    screen->lostPixels();  // the frame at the canvas's size, before anything asks the renderer's size
+    return screen;
 }
 
 }  // namespace engine::sdl

@@ -1,11 +1,12 @@
-// The canvas's drawing buffer and backing store in the browser.
+// The canvas in the browser: its backing store, and the 2D context the
+// game's frames are put on.
 //
 // SDL backs the canvas with its CSS size times the pixel ratio it asks for
 // here, when the window is made and at every resize: the screen's own
 // ratio, but never more than the picture needs to be drawn at its own
 // resolution. On a tablet at device scale 2 that is a quarter of the
-// screen's pixels or fewer, and the page scales the canvas up; software GL
-// fills a frame that much quicker.
+// screen's pixels or fewer, and the page scales the canvas up; each frame
+// has that many fewer pixels to fill.
 mergeInto(LibraryManager.library, {
   $backingPicture: { width: 0, height: 0 },
 
@@ -13,14 +14,6 @@ mergeInto(LibraryManager.library, {
   engine_limit_backing_store: function (width, height) {
     backingPicture.width = width;
     backingPicture.height = height;
-  },
-
-  // The WebGL context SDL makes next keeps its pixels from one frame to the
-  // next (rather than being cleared for each), so a frame redraws only what
-  // changed.
-  engine_keep_drawing_buffer__deps: ['$EGL'],
-  engine_keep_drawing_buffer: function () {
-    EGL.contextAttributes.preserveDrawingBuffer = true;
   },
 
   emscripten_get_device_pixel_ratio__deps: ['$backingPicture'],
@@ -35,5 +28,34 @@ mergeInto(LibraryManager.library, {
     // one backing pixel for each of its own.
     var needed = Math.max(backingPicture.width / shown.width, backingPicture.height / shown.height);
     return Math.min(screen, needed);
+  },
+
+  // The canvas's 2D context, opaque (composited without blending), made at
+  // the first frame; `lost` once the browser has dropped its pixels.
+  $canvasScreen: { canvas: null, context: null, lost: false },
+
+  // Puts `width` x `height` RGBA pixels from the game's memory at `pixels`
+  // on the canvas at (x, y). 0 when the canvas has no 2D context to take them.
+  engine_put_pixels__deps: ['$canvasScreen'],
+  engine_put_pixels: function (pixels, width, height, x, y) {
+    var canvas = Module['canvas'];
+    if (canvasScreen.canvas !== canvas) {
+      canvasScreen.canvas = canvas;
+      canvasScreen.context = canvas ? canvas.getContext('2d', { alpha: false }) : null;
+      if (canvas) canvas.addEventListener('contextrestored', function () { canvasScreen.lost = true; });
+    }
+    if (!canvasScreen.context) return 0;
+    var data = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    canvasScreen.context.putImageData(new ImageData(data, width, height), x, y);
+    return 1;
+  },
+
+  // 1 when the canvas lost its pixels since the last call (the browser
+  // dropped its context and gave it back empty).
+  engine_canvas_lost_pixels__deps: ['$canvasScreen'],
+  engine_canvas_lost_pixels: function () {
+    var lost = canvasScreen.lost;
+    canvasScreen.lost = false;
+    return lost ? 1 : 0;
   },
 });

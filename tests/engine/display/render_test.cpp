@@ -3,24 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "test_app.h"
 
 namespace engine {
 namespace {
 
-// Reads one pixel of a PNG as 0xRRGGBB.
-std::uint32_t pixelAt(const std::string& file, int x, int y) {
+// Reads one row of a PNG, each pixel as 0xRRGGBB.
+std::vector<std::uint32_t> rowAt(const std::string& file, int y) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     EXPECT_NE(loaded, nullptr);
-    if (!loaded) return 0;
+    if (!loaded) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    const std::uint32_t rgb = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+    std::vector<std::uint32_t> row;
+    for (int x = 0; x < rgba->w; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        row.push_back((std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]);
+    }
     SDL_FreeSurface(rgba);
-    return rgb;
+    return row;
 }
+
+std::uint32_t pixelAt(const std::string& file, int x, int y) { return rowAt(file, y).at(std::size_t(x)); }
 
 TEST(RenderTest, MirroredAndTurnedPicturesLandOnTheRightSide) {
     auto app = testing::makeTestApp();
@@ -41,6 +47,12 @@ TEST(RenderTest, MirroredAndTurnedPicturesLandOnTheRightSide) {
     turned->y = 300;
     turned->xScale = turned->yScale = 4;
     turned->rotation = 90;  // clockwise: the left (red) half ends up on top
+    auto turnedMirror = display.newImage(nullptr, "pic/halves.png");
+    turnedMirror->x = 700;
+    turnedMirror->y = 700;
+    turnedMirror->xScale = -4;  // mirrored first, red on the right, then turned: red at the bottom
+    turnedMirror->yScale = 4;
+    turnedMirror->rotation = 90;
 
     const auto file = (std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "render_test.png").string();
     ASSERT_TRUE(app->screenshot(file));
@@ -50,7 +62,40 @@ TEST(RenderTest, MirroredAndTurnedPicturesLandOnTheRightSide) {
     EXPECT_EQ(pixelAt(file, 440, 100), 0xff0000u);
     EXPECT_EQ(pixelAt(file, 700, 260), 0xff0000u);
     EXPECT_EQ(pixelAt(file, 700, 340), 0x0000ffu);
+    EXPECT_EQ(pixelAt(file, 700, 660), 0x0000ffu);
+    EXPECT_EQ(pixelAt(file, 700, 740), 0xff0000u);
     EXPECT_EQ(pixelAt(file, 900, 1200), 0x000000u);  // nothing drawn there
+}
+
+// A picture turned at an angle is filtered along its edges, as a graphics
+// card draws it, not cut into steps of whole pixels, where the window asks
+// for filtered pictures.
+TEST(RenderTest, ATurnedPictureHasSmoothEdges) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    struct ResetHint {
+        ~ResetHint() { SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY); }
+    } resetHint;
+    auto app = testing::makeTestApp();
+    // Red, ringed by one transparent pixel: drawn filtered, its outline blends.
+    auto red = app->display().newImage(nullptr, "pic/red_dot.png");
+    red->x = 480;
+    red->y = 640;
+    red->xScale = red->yScale = 30;  // 300 x 300
+    red->rotation = 30;
+    const auto file = (std::filesystem::path(FRUITBEARS_TEST_OUTPUT) / "render_turned_test.png").string();
+    ASSERT_TRUE(app->screenshot(file));
+    // Along a row through the middle: black, red, black, with blended
+    // pixels where each edge crosses it.
+    const std::vector<std::uint32_t> row = rowAt(file, 640);
+    ASSERT_EQ(row.size(), 960u);
+    int blendedLeft = 0, blendedRight = 0;
+    for (int x = 200; x < 760; ++x) {
+        const std::uint32_t red = row[std::size_t(x)] >> 16;
+        if (red > 0 && red < 255) ++(x < 480 ? blendedLeft : blendedRight);
+    }
+    EXPECT_EQ(row[480], 0xff0000u);
+    EXPECT_GT(blendedLeft, 0);
+    EXPECT_GT(blendedRight, 0);
 }
 
 TEST(RenderTest, AClippedGroupShowsAndTakesTouchesOnlyInsideItsBox) {
