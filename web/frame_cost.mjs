@@ -62,7 +62,7 @@ function framesPerSecond(page) {
 }
 
 // A canvas over the whole page, backed at the given size, cleared and
-// filled every animation frame: as a 2D canvas, or as WebGL (the game's kind).
+// filled every animation frame: as a 2D canvas (the game's kind), or as WebGL.
 function trivialLoop(backing, kind) {
   document.body.textContent = '';
   const canvas = document.createElement('canvas');

@@ -87,7 +87,9 @@ public:
                     const Uint8 what = e.window.event;
                     if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) sink.onSuspend(true);
                     if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) sink.onSuspend(false);
-                    // The window's pixels may be gone or resized: the next frame is drawn anew.
+                    // The window's pixels may be gone or resized: the next frame is drawn anew,
+                    // and touches from here on map through the new size.
+                    screen_->followWindow();
                     stale_ = true;
                     break;
                 }
@@ -127,7 +129,7 @@ public:
     }
 
     void present(const Display& display, const Group& overlay) override {
-        if (screen_->lostPixels()) stale_ = true;
+        if (screen_->followWindow()) stale_ = true;
         record(display, overlay);
         // A still screen is shown once: the same frame again would only
         // burn the processor (and a tablet's battery).
@@ -154,7 +156,7 @@ public:
     }
 
     bool screenshot(const Display& display, const Group& overlay, const std::string& file) override {
-        screen_->lostPixels();
+        screen_->followWindow();
         record(display, overlay);
         sdl::drawFrame(renderer_, *canvas_, frame_, margin_);
         stale_ = true;

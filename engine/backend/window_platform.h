@@ -33,10 +33,10 @@ public:
     /// window's buffers are swapped, and what is in the one drawn next is
     /// undefined.
     virtual bool keepsPixels() const = 0;
-    /// Called before each frame is drawn: true when the pixels on screen
-    /// were lost or resized since the last frame shown, so the next must be
-    /// drawn whole.
-    virtual bool lostPixels() = 0;
+    /// Makes the renderer's output the window's size again where that
+    /// changed. True when the pixels on screen were lost or resized since
+    /// the last call, so the next frame must be drawn whole.
+    virtual bool followWindow() = 0;
     /// Shows the frame drawn: the whole of it, or only `regions` (in the
     /// renderer's pixels) over the last one shown.
     virtual void show(const std::optional<std::vector<Bounds>>& regions) = 0;

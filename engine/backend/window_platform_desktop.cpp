@@ -17,7 +17,7 @@ public:
     ~SwappedScreen() override { SDL_DestroyRenderer(renderer_); }
     SDL_Renderer* renderer() const override { return renderer_; }
     bool keepsPixels() const override { return false; }
-    bool lostPixels() override { return false; }
+    bool followWindow() override { return false; }
     void show(const std::optional<std::vector<Bounds>>&) override { SDL_RenderPresent(renderer_); }
 
 private:

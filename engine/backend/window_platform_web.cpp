@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/backend/window_platform.h"
 #include "engine/core/log.h"
@@ -54,25 +55,26 @@ public:
     SDL_Renderer* renderer() const override { return renderer_; }
     bool keepsPixels() const override { return true; }
 
-    bool lostPixels() override {
+    bool followWindow() override {
         const bool lost = engine_canvas_lost_pixels() != 0;
         int width = 0, height = 0;
         emscripten_get_canvas_element_size("#canvas", &width, &height);
         width = std::max(width, 1);
         height = std::max(height, 1);
-        if (frame_ && width == width_ && height == height_) return lost;
+        if (width == width_ && height == height_) return lost;
         // The canvas was made or resized, which clears it: a frame of the new size.
-        SDL_Texture* frame =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!frame || SDL_SetRenderTarget(renderer_, frame) != 0) {
-            log::notice("WINDOW", std::string("cannot draw a frame of the canvas's size: ") + SDL_GetError());
-            if (frame) SDL_DestroyTexture(frame);
-            return true;
-        }
-        if (frame_) SDL_DestroyTexture(frame_);
-        frame_ = frame;
         width_ = width;
         height_ = height;
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (frame_) SDL_DestroyTexture(frame_);
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!frame_ || SDL_SetRenderTarget(renderer_, frame_) != 0) {
+            // Said once a size; nothing is shown until the canvas takes another.
+            log::notice("WINDOW", "cannot draw a frame of the canvas's size (" + std::to_string(width) + " x " +
+                                      std::to_string(height) + "): " + SDL_GetError());
+            if (frame_) SDL_DestroyTexture(frame_);
+            frame_ = nullptr;
+        }
         return true;
     }
 
@@ -93,7 +95,9 @@ public:
 private:
     // The box's pixels, as the canvas takes them (RGBA bytes), onto the canvas.
     void put(const SDL_Rect& box) {
-        pixels_.resize(std::size_t(box.w) * std::size_t(box.h) * 4);
+        // Grown, never shrunk: each frame's boxes fit the room the biggest took.
+        const std::size_t bytes = std::size_t(box.w) * std::size_t(box.h) * 4;
+        if (pixels_.size() < bytes) pixels_.resize(bytes);
         if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ABGR8888, pixels_.data(), box.w * 4) != 0) {
             log::notice("WINDOW", std::string("cannot read the frame drawn: ") + SDL_GetError());
             return;
@@ -109,7 +113,7 @@ private:
     SDL_Texture* frame_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    std::vector<Uint8> pixels_;  // the box being put on the canvas
+    std::vector<Uint8> pixels_;  // room for the box being put on the canvas
     bool toldNoContext_ = false;
 };
 
@@ -136,7 +140,7 @@ std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window*) {
         return nullptr;
     }
     auto screen = std::make_unique<CanvasScreen>(unused, renderer);
-    screen->lostPixels();  // the frame at the canvas's size, before anything asks the renderer's size
+    screen->followWindow();  // the frame at the canvas's size, before anything asks the renderer's size
     return screen;
 }
 
