@@ -191,6 +191,8 @@ async function startService(site) {
 // check, where a target is on the page, and taps on it.
 function gameHelpers(page, check, quietly) {
   const run = (lines) => page.evaluate((text) => Module.ccall('fruitbears_check', 'number', ['string'], [text]), lines);
+  // Waits for the game to start in the page (its files in, its touches open).
+  const started = (ms = 30000) => page.waitFor(() => window.fruitbearsReady === true, ms);
   const expect = async (lines, what) => {
     const failed = await run(lines);
     check(failed === 0, what + ' (' + lines.replace(/\n/g, '; ') + ')');
@@ -235,7 +237,7 @@ function gameHelpers(page, check, quietly) {
     await page.touch('end', [{ id: 9, ...at }]);
     await sleep(120);
   };
-  return { run, expect, waitFor, toPage, locateAll, locate, touch, tap };
+  return { run, started, expect, waitFor, toPage, locateAll, locate, touch, tap };
 }
 
 // Runs a test module: its default export gets the page, `check`, `skip`

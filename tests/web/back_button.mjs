@@ -2,11 +2,11 @@
 // key: in level 1 it opens the pause popup, on the menu it goes back to the
 // title, and on the title it leaves the game for the page before it.
 // Run: scripts/web test tests/web/back_button.mjs
-export default async function ({ page, check, waitFor, tap, toPage, gameUrl, front }) {
+export default async function ({ page, check, started, waitFor, tap, toPage, gameUrl, front }) {
   const before = front.origin + '/driver-blank.html';
   const open = async () => {
     await page.goto(gameUrl(['--seed', '7', '--lang', 'en']));
-    check(await page.waitFor(() => window.fruitbearsReady === true, 30000), 'the game starts');
+    check(await started(), 'the game starts');
     await waitFor('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the title shows its start button');
   };
   // The player touches the page before pressing back, as on a tablet: a

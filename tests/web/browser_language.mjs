@@ -11,13 +11,13 @@ const CASES = [
 
 export default async function ({ newPage, check, addInitScript, gameUrl }) {
   for (const { languages, args, title } of CASES) {
-    const { page, run } = await newPage();
+    const { page, run, started } = await newPage();
     addInitScript((list) => {
       Object.defineProperty(navigator, 'languages', { get: () => list });
       Object.defineProperty(navigator, 'language', { get: () => list[0] });
     }, languages);
     await page.goto(gameUrl(args));
-    const ready = await page.waitFor(() => window.fruitbearsReady === true, 30000);
+    const ready = await started();
     const failed = ready ? await run('expect img_title image ' + title) : -1;
     check(failed === 0, languages[0] + (args.length ? ' with ' + args.join(' ') : '') + ' shows ' + title);
   }

@@ -3,7 +3,7 @@
 // does not starts it with motion. Run: scripts/web test tests/web/less_motion.mjs
 export default async function ({ newPage, check, addInitScript, gameUrl }) {
   for (const reduce of [true, false]) {
-    const { page, run } = await newPage();
+    const { page, run, started } = await newPage();
     addInitScript((asks) => {
       const real = window.matchMedia ? window.matchMedia.bind(window) : null;
       window.matchMedia = (query) => query.replace(/\s/g, '') === '(prefers-reduced-motion:reduce)'
@@ -11,7 +11,7 @@ export default async function ({ newPage, check, addInitScript, gameUrl }) {
         : real(query);
     }, reduce);
     await page.goto(gameUrl(['--no-grown-up-gate']));
-    const ready = await page.waitFor(() => window.fruitbearsReady === true, 30000);
+    const ready = await started();
     const shown = reduce ? 'on' : 'off';
     const failed = ready
       ? await run('tap img_grownups_btn\nexpect scene Scene.Corner\nexpect lbl_c_corner_motion text ' + shown)

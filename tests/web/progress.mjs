@@ -1,12 +1,12 @@
 // The children's progress in a browser: a match played in one visit is kept
 // in the page's IndexedDB and shown on the progress page at the next visit.
 // Run: scripts/web test tests/web/progress.mjs
-export default async function ({ page, check, run, startService, gameUrl }) {
+export default async function ({ page, check, run, started, startService, gameUrl }) {
   const service = await startService();
   try {
     const open = async () => {
       await page.goto(gameUrl(['--seed', '7'], service.origin));
-      return page.waitFor(() => window.fruitbearsReady === true, 30000);
+      return started();
     };
     check(await open(), 'the game starts');
     // Level 3 for two players: nobody answers, the bomb goes off on the blue

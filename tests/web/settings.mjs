@@ -1,12 +1,12 @@
 // The grown-up's settings in a browser: a settings.json kept in the page's
 // IndexedDB is read at the next visit and heard from the start, and a broken
 // one is kept aside.  Run: scripts/web test tests/web/settings.mjs
-export default async function ({ page, check, run, startService, gameUrl }) {
+export default async function ({ page, check, run, started, startService, gameUrl }) {
   const service = await startService();
   try {
     const open = async () => {
       await page.goto(gameUrl(['--seed', '7'], service.origin));
-      return page.waitFor(() => window.fruitbearsReady === true, 30000);
+      return started();
     };
     const store = (content) => page.evaluate((text) => new Promise((resolve) => {
       Module.FS.writeFile('/documents/settings.json', text);

@@ -2,7 +2,7 @@
 // the database): the page says so with a button to try again, instead of a
 // full progress bar for ever, and trying again once they answer starts the game.
 // Run: scripts/web test tests/web/stalled_start.mjs
-export default async function ({ page, check, addInitScript, gameUrl }) {
+export default async function ({ page, check, started, addInitScript, gameUrl }) {
   // The first load's documents database never opens; a later one does.
   addInitScript(() => {
     if (sessionStorage.getItem('fruitbearsHung')) return;
@@ -21,6 +21,6 @@ export default async function ({ page, check, addInitScript, gameUrl }) {
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   });
   await page.click(button.x, button.y);
-  check(await page.waitFor(() => window.fruitbearsReady === true, 20000), 'trying again starts the game');
+  check(await started(20000), 'trying again starts the game');
   check(await page.evaluate(() => document.getElementById('stalled').className === 'done'), 'and the message is gone');
 }

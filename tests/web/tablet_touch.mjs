@@ -8,7 +8,7 @@
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export default async function (t) {
-  const { page, check, skip, expect, waitFor, locate, locateAll, touch, tap, toPage } = t;
+  const { page, check, skip, started, expect, waitFor, locate, locateAll, touch, tap, toPage } = t;
   const service = await t.startService();
   try {
     // A landscape tablet: the portrait picture is letterboxed in the middle.
@@ -26,7 +26,7 @@ export default async function (t) {
     const settings = () => page.evaluate(() => JSON.parse(Module.FS.readFile('/documents/setting.jsn', { encoding: 'utf8' })));
     const open = async () => {
       await page.goto(t.gameUrl(['--seed', '7', '--lang', 'en'], service.origin));
-      check(await page.waitFor(() => window.fruitbearsReady === true, 30000), 'the game starts');
+      check(await started(), 'the game starts');
     };
     const intoLevel = async (card, bears) => {
       await waitFor('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the title shows its start button');
