@@ -42,7 +42,24 @@ public:
     virtual void show(const std::optional<std::vector<Bounds>>& regions) = 0;
 };
 
+/// A screen whose renderer shows each frame itself, on a window's swapped
+/// buffers or on a browser's WebGL canvas; it owns the renderer.
+class PresentedScreen : public WindowScreen {
+public:
+    PresentedScreen(SDL_Renderer* renderer, bool keepsPixels) : renderer_(renderer), keepsPixels_(keepsPixels) {}
+    ~PresentedScreen() override { SDL_DestroyRenderer(renderer_); }
+    SDL_Renderer* renderer() const override { return renderer_; }
+    bool keepsPixels() const override { return keepsPixels_; }
+    bool followWindow() override { return false; }  // the renderer follows the window itself
+    void show(const std::optional<std::vector<Bounds>>&) override { SDL_RenderPresent(renderer_); }
+
+private:
+    SDL_Renderer* renderer_;
+    bool keepsPixels_;
+};
+
 /// The screen of `window`, or null where no renderer can be made for it.
+/// In the browser it says in one line which way its frames are drawn.
 std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window* window);
 
 }  // namespace engine::sdl

@@ -9,6 +9,8 @@
 
 // In window_platform_web.js.
 extern "C" void engine_limit_backing_store(int width, int height);
+extern "C" int engine_webgl_kind();
+extern "C" void engine_keep_drawing_buffer();
 extern "C" int engine_put_pixels(const void* pixels, int width, int height, int x, int y);
 extern "C" int engine_canvas_lost_pixels();
 
@@ -37,13 +39,16 @@ EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* event, void*) {
     return EM_FALSE;
 }
 
+// What the browser's WebGL is, as engine_webgl_kind says.
+enum class WebGl { OnCard = 0, InSoftware = 1, Missing = 2 };
+
 // Frames are drawn by SDL's software renderer into a picture of the
 // canvas's backing size in the game's memory, and only the boxes that
 // changed are put on the canvas, whose 2D context keeps its pixels between
-// frames. A browser with no graphics card to hand draws a WebGL canvas in
-// software too, and then reads back and composites the whole of it for
-// every frame shown; putting a few changed boxes on a 2D canvas costs a
-// fraction of that.
+// frames. A browser with no graphics card to hand (or one it will not use)
+// draws a WebGL canvas in software too, and then reads back and composites
+// the whole of it for every frame shown; putting a few changed boxes on a
+// 2D canvas costs a fraction of that.
 class CanvasScreen : public WindowScreen {
 public:
     CanvasScreen(SDL_Surface* unused, SDL_Renderer* renderer) : unused_(unused), renderer_(renderer) {}
@@ -117,6 +122,29 @@ private:
     bool toldNoContext_ = false;
 };
 
+// Through the browser's WebGL, drawn by the graphics card: the context keeps
+// its pixels from one frame to the next (rather than being cleared for
+// each), so a frame redraws only what changed. Null where SDL cannot make it.
+std::unique_ptr<WindowScreen> webGlScreen(SDL_Window* window) {
+    engine_keep_drawing_buffer();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return nullptr;
+    return std::make_unique<PresentedScreen>(renderer, true);
+}
+
+std::unique_ptr<WindowScreen> canvasScreen() {
+    SDL_Surface* unused = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = unused ? SDL_CreateSoftwareRenderer(unused) : nullptr;
+    if (!renderer) {
+        log::notice("WINDOW", std::string("cannot make a renderer: ") + SDL_GetError());
+        SDL_FreeSurface(unused);
+        return nullptr;
+    }
+    auto screen = std::make_unique<CanvasScreen>(unused, renderer);
+    screen->followWindow();  // the frame at the canvas's size, before anything asks the renderer's size
+    return screen;
+}
+
 }  // namespace
 
 Uint32 watchCancelledTouches() {
@@ -131,17 +159,25 @@ Uint32 watchCancelledTouches() {
 
 void limitBackingStore(int width, int height) { engine_limit_backing_store(width, height); }
 
-std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window*) {
-    SDL_Surface* unused = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* renderer = unused ? SDL_CreateSoftwareRenderer(unused) : nullptr;
-    if (!renderer) {
-        log::notice("WINDOW", std::string("cannot make a renderer: ") + SDL_GetError());
-        SDL_FreeSurface(unused);
-        return nullptr;
+// Asked before the game's canvas gets any context, since a canvas keeps the
+// first kind it is given. A graphics card draws WebGL for less processor
+// time (and battery) than the game's own software drawing; without one, the
+// browser's software WebGL costs far more.
+std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window* window) {
+    std::string why;
+    switch (WebGl(engine_webgl_kind())) {
+        case WebGl::OnCard:
+            if (auto screen = webGlScreen(window)) {
+                log::notice("WINDOW", "drawing through WebGL");
+                return screen;
+            }
+            why = std::string("WebGL cannot be made for the game (") + SDL_GetError() + ")";
+            break;
+        case WebGl::InSoftware: why = "the browser's WebGL is drawn in software"; break;
+        case WebGl::Missing: why = "the browser has no WebGL"; break;
     }
-    auto screen = std::make_unique<CanvasScreen>(unused, renderer);
-    screen->followWindow();  // the frame at the canvas's size, before anything asks the renderer's size
-    return screen;
+    log::notice("WINDOW", "drawing in software onto a 2D canvas: " + why);
+    return canvasScreen();
 }
 
 }  // namespace engine::sdl

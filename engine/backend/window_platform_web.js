@@ -1,5 +1,6 @@
-// The canvas in the browser: its backing store, and the 2D context the
-// game's frames are put on.
+// The canvas in the browser: its backing store, what the browser's WebGL
+// is, and the 2D context the game's frames are put on where WebGL is not
+// drawn by a graphics card.
 //
 // SDL backs the canvas with its CSS size times the pixel ratio it asks for
 // here, when the window is made and at every resize: the screen's own
@@ -14,6 +15,41 @@ mergeInto(LibraryManager.library, {
   engine_limit_backing_store: function (width, height) {
     backingPicture.width = width;
     backingPicture.height = height;
+  },
+
+  // What the browser's WebGL is, asked on canvases of its own (the game's
+  // keeps the first kind of context it is given): 0 drawn by a graphics
+  // card, 1 drawn in software or much slower than it could be (no card, or
+  // one the browser will not use), 2 no WebGL at all. A browser is to refuse
+  // a context asked for with `failIfMajorPerformanceCaveat` in software, but
+  // Chromium's headless shell, for one, grants one of SwiftShader's; where
+  // the browser names what draws it, a software rasterizer's name says so
+  // too. Each context asked for is lost at once, so it holds nothing.
+  engine_webgl_kind: function () {
+    var SOFTWARE = /swiftshader|llvmpipe|softpipe|lavapipe|software|basic render driver/i;
+    function ask(attributes) {
+      var context = null;
+      try {
+        context = document.createElement('canvas').getContext('webgl', attributes);
+      } catch (error) { /* no WebGL */ }
+      if (!context) return null;
+      var named = context.getExtension('WEBGL_debug_renderer_info');
+      var renderer = named ? String(context.getParameter(named.UNMASKED_RENDERER_WEBGL)) : '';
+      var lose = context.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      return { software: SOFTWARE.test(renderer) };
+    }
+    var fast = ask({ failIfMajorPerformanceCaveat: true });
+    if (fast) return fast.software ? 1 : 0;
+    return ask({}) ? 1 : 2;
+  },
+
+  // The WebGL context SDL makes next keeps its pixels from one frame to the
+  // next (rather than being cleared for each), so a frame redraws only what
+  // changed.
+  engine_keep_drawing_buffer__deps: ['$EGL'],
+  engine_keep_drawing_buffer: function () {
+    EGL.contextAttributes.preserveDrawingBuffer = true;
   },
 
   emscripten_get_device_pixel_ratio__deps: ['$backingPicture'],
