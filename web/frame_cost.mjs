@@ -92,6 +92,9 @@ export async function measureFrames({ newPage, check, gameUrl }) {
   const { waitFor, tap } = opened;
   const page = opened.page.page;
   const browserPid = page.browser().process().pid;
+  // The page's own line on which way it draws (this machine's software GL takes the 2D canvas).
+  let drawing = 'the page did not say how it draws';
+  opened.page.onConsole((line) => { if (line.startsWith('WINDOW: drawing')) drawing = line.replace('WINDOW: ', ''); });
   await page.setViewport(TABLET);
   await page.goto(gameUrl(['--seed', '7', '--lang', 'en']), { waitUntil: 'domcontentloaded' });
   check(await opened.page.waitFor(() => window.fruitbearsReady === true, 60000), 'the game starts at scale 2');
@@ -119,6 +122,7 @@ export async function measureFrames({ newPage, check, gameUrl }) {
     loops[kind] = { fps: await framesPerSecond(trivial), cores: await coresBusy(browserPid) };
   }
 
+  console.log(`frames ${drawing}`);
   console.log(`frames at device scale 2 (${TABLET.width} x ${TABLET.height} CSS pixels, the canvas backed `
     + `${backing.width} x ${backing.height}): level 1 ${levelFps.toFixed(1)} fps, `
     + `a trivial canvas loop ${loops['2d'].fps.toFixed(1)} fps`);
