@@ -33,8 +33,10 @@ mergeInto(LibraryManager.library, {
         context = document.createElement('canvas').getContext('webgl', attributes);
       } catch (error) { /* no WebGL */ }
       if (!context) return null;
+      // Firefox names it as the renderer, others through their debugging extension.
       var named = context.getExtension('WEBGL_debug_renderer_info');
-      var renderer = named ? String(context.getParameter(named.UNMASKED_RENDERER_WEBGL)) : '';
+      var renderer = context.getParameter(context.RENDERER) + ' ';
+      if (named) renderer += context.getParameter(named.UNMASKED_RENDERER_WEBGL);
       var lose = context.getExtension('WEBGL_lose_context');
       if (lose) lose.loseContext();
       return { software: SOFTWARE.test(renderer) };
