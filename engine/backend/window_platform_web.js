@@ -25,7 +25,10 @@ mergeInto(LibraryManager.library, {
   // Chromium's headless shell, for one, grants one of SwiftShader's; where
   // the browser names what draws it, a software rasterizer's name says so
   // too. Each context asked for is lost at once, so it holds nothing.
-  engine_webgl_kind: function () {
+  $webGlKind: { known: null },
+  $askWebGl__deps: ['$webGlKind'],
+  $askWebGl: function () {
+    if (webGlKind.known !== null) return webGlKind.known;
     var SOFTWARE = /swiftshader|llvmpipe|softpipe|lavapipe|software|basic render driver/i;
     function ask(attributes) {
       var context = null;
@@ -42,8 +45,17 @@ mergeInto(LibraryManager.library, {
       return { software: SOFTWARE.test(renderer) };
     }
     var fast = ask({ failIfMajorPerformanceCaveat: true });
-    if (fast) return fast.software ? 1 : 0;
-    return ask({}) ? 1 : 2;
+    webGlKind.known = fast ? (fast.software ? 1 : 0) : ask({}) ? 1 : 2;
+    return webGlKind.known;
+  },
+
+  // Asked as soon as the game's code is in, while its WebAssembly and files
+  // are still on their way: a browser's first WebGL context can take a
+  // tenth of a second and more to make (Chromium's software one does).
+  engine_webgl_kind__deps: ['$askWebGl'],
+  engine_webgl_kind__postset: 'if (typeof document != "undefined") setTimeout(askWebGl, 0);',
+  engine_webgl_kind: function () {
+    return askWebGl();
   },
 
   // The WebGL context SDL makes next keeps its pixels from one frame to the
