@@ -104,11 +104,20 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
 
     // Each start is ended at its "first frame shown" line: its processor
     // time is its work to that moment. A start is short: it takes twice the rounds.
+    // The game as it runs here, which draws in software where there is no
+    // graphics card, and the same game made to keep GL, as the baselines do.
+    const auto gameStart = [&] {
+        return runChild({game, "--frames", "1", "--documents", documents}, Output::UntilFirstFrame);
+    };
     std::vector<Run> starts = {
-        [&] {
-            return runChild({game, "--frames", "1", "--documents", documents}, Output::UntilFirstFrame);
-        },
+        gameStart,
         [&] { return runChild({raw}, Output::UntilFirstFrame); },
+        [&] {
+            setenv("SDL_RENDER_DRIVER", "opengl", 1);
+            const ChildRun run = gameStart();
+            unsetenv("SDL_RENDER_DRIVER");
+            return run;
+        },
     };
     if (love) starts.push_back([&] { return runChild({paths.at("--love"), startDir}, Output::UntilFirstFrame); });
     const auto started = rotate(2 * rounds, starts);
@@ -138,13 +147,17 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     const int memoryRounds = std::min(rounds, 7);
     const auto peaked = rotate(memoryRounds, peaks);
 
-    const auto figure = [&](const std::string& name, const std::vector<std::vector<ChildRun>>& runs,
-                            std::size_t baseline, double ChildRun::*measure, const char* unit, const char* against) {
-        out.push_back(versus(name, compareRuns(runs[0], runs[baseline], measure), unit, against));
+    const auto figureOf = [&](std::size_t ours, const std::string& name, const std::vector<std::vector<ChildRun>>& runs,
+                              std::size_t baseline, double ChildRun::*measure, const char* unit, const char* against) {
+        out.push_back(versus(name, compareRuns(runs[ours], runs[baseline], measure), unit, against));
     };
+    const auto figure = [&](const std::string& name, const std::vector<std::vector<ChildRun>>& runs,
+                            std::size_t baseline, double ChildRun::*measure, const char* unit,
+                            const char* against) { figureOf(0, name, runs, baseline, measure, unit, against); };
     if (love) {
-        figure("cold_start", started, 2, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
-        figure("cold_start_clock", started, 2, &ChildRun::firstFrameMs, "ms", "empty LÖVE program");
+        figure("cold_start", started, 3, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
+        figure("cold_start_clock", started, 3, &ChildRun::firstFrameMs, "ms", "empty LÖVE program");
+        figureOf(2, "cold_start_gl", started, 3, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
         figure("peak_memory_window", peaked, 2, &ChildRun::peakMemoryMb, "MB", "empty LÖVE program");
         figure("peak_memory_window_vs_love_picture", peaked, 3, &ChildRun::peakMemoryMb, "MB",
                "LÖVE drawing one picture");
@@ -154,6 +167,7 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     const std::string vsRaw = love ? "_vs_raw_sdl" : "";
     figure("cold_start" + vsRaw, started, 1, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
     figure("cold_start_clock" + vsRaw, started, 1, &ChildRun::firstFrameMs, "ms", "raw SDL program");
+    figureOf(2, "cold_start_gl" + vsRaw, started, 1, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
     figure("peak_memory_window" + vsRaw, peaked, 1, &ChildRun::peakMemoryMb, "MB", "raw SDL program");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -63,6 +64,16 @@ void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame,
         frame.replay(canvas, region);
         canvas.popClip();
     }
+}
+
+std::vector<SDL_Rect> pixelBoxes(const std::vector<Bounds>& regions, int width, int height) {
+    std::vector<SDL_Rect> boxes;
+    for (const Bounds& region : regions) {
+        const int x0 = std::max(0, int(std::floor(region.xMin))), y0 = std::max(0, int(std::floor(region.yMin)));
+        const int x1 = std::min(width, int(std::ceil(region.xMax))), y1 = std::min(height, int(std::ceil(region.yMax)));
+        if (x1 > x0 && y1 > y0) boxes.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return boxes;
 }
 
 std::string keyName(SDL_Keycode key) {

@@ -21,6 +21,10 @@ namespace engine::sdl {
 void drawFrame(SDL_Renderer* renderer, SdlCanvas& canvas, const DrawList& frame, const MarginColors& margin,
                const std::optional<std::vector<Bounds>>& regions = std::nullopt);
 
+/// The whole pixels `regions` cover, as boxes clipped to a target of
+/// `width` x `height`; boxes left empty by the clip are dropped.
+std::vector<SDL_Rect> pixelBoxes(const std::vector<Bounds>& regions, int width, int height);
+
 /// Our name of an SDL key: "back" for Escape, Backspace and the Android back
 /// key, "enter" for both Return keys; otherwise SDL's name in lower case.
 std::string keyName(SDL_Keycode key);

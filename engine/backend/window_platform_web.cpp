@@ -1,9 +1,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "engine/backend/sdl_common.h"
 #include "engine/backend/window_platform.h"
 #include "engine/core/log.h"
 
@@ -89,12 +89,7 @@ public:
             put({0, 0, width_, height_});
             return;
         }
-        for (const Bounds& region : *regions) {
-            const int x0 = std::max(0, int(std::floor(region.xMin))), y0 = std::max(0, int(std::floor(region.yMin)));
-            const int x1 = std::min(width_, int(std::ceil(region.xMax)));
-            const int y1 = std::min(height_, int(std::ceil(region.yMax)));
-            if (x1 > x0 && y1 > y0) put({x0, y0, x1 - x0, y1 - y0});
-        }
+        for (const SDL_Rect& box : pixelBoxes(*regions, width_, height_)) put(box);
     }
 
 private:
