@@ -89,7 +89,7 @@ function trivialLoop(backing, kind) {
 
 export async function measureFrames({ newPage, check, gameUrl }) {
   const opened = await newPage();
-  const { waitFor, tap } = opened;
+  const { started, waitFor, tap } = opened;
   const page = opened.page.page;
   const browserPid = page.browser().process().pid;
   // The page's own line on which way it draws (this machine's software GL takes the 2D canvas).
@@ -97,7 +97,7 @@ export async function measureFrames({ newPage, check, gameUrl }) {
   opened.page.onConsole((line) => { if (line.startsWith('WINDOW: drawing')) drawing = line.replace('WINDOW: ', ''); });
   await page.setViewport(TABLET);
   await page.goto(gameUrl(['--seed', '7', '--lang', 'en']), { waitUntil: 'domcontentloaded' });
-  check(await opened.page.waitFor(() => window.fruitbearsReady === true, 60000), 'the game starts at scale 2');
+  check(await started(60000), 'the game starts at scale 2');
   await waitFor('expect scene Scene.Welcome\nexpect img_start_btn visible', 'the title shows');
   const backing = await page.evaluate(() => {
     const canvas = document.getElementById('canvas');

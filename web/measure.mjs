@@ -26,14 +26,14 @@ export default async function ({ engine, newPage, check, skip, startService, gam
       const title = [];
       const ready = [];
       for (let run = 0; run < RUNS; run++) {
-        const { page } = await newPage();
+        const { page, started } = await newPage();
         const cdp = await page.page.createCDPSession();
         await cdp.send('Network.enable');
         await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
         if (conditions) await cdp.send('Network.emulateNetworkConditions', conditions);
         await page.goto(gameUrl([], service.origin));
         const shown = await page.waitFor(() => window.fruitbearsFirstFrame, 60000);
-        const loaded = await page.waitFor(() => window.fruitbearsReady === true, 60000);
+        const loaded = await started(60000);
         check(shown && loaded, name + ': the title shows and level 1 becomes ready');
         title.push(await page.evaluate(() => window.fruitbearsFirstFrame));
         ready.push(await page.evaluate(() => window.fruitbearsReadyAt));
