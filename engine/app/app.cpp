@@ -57,8 +57,7 @@ App::App(const AppConfig& config, const RunOptions& options, AppParts parts)
         }
     }
     if (!backend_) backend_ = makeHeadlessBackend(config_.contentSize, resources);
-    // The sound device opens once the first frame is up: it takes longer
-    // to open than the whole first frame takes to make.
+    // The sound device opens once the first frame is up (showFrame()).
     openAudioLater_ = !parts.audio && !options_.headless && !windowMissing_;
     if (!parts.audio) parts.audio = std::make_unique<SilentAudioOutput>();
     mixer_ = std::make_unique<Mixer>(std::move(parts.audio), system_->resourceFolder());
@@ -177,17 +176,21 @@ double App::step() {
 }
 
 void App::showFrame() {
+    // The sound device opens in the step after the first frame's: opening it
+    // and decoding the sounds take longer than the frame, and a browser puts
+    // a frame on screen only once the step that drew it has returned. A muted
+    // run leaves the device closed until it is unmuted: nothing is heard, and
+    // a quiet room's sound server is not even woken.
+    if (openAudioLater_ && frameShown_ && !mixer_->isMuted() && !exitRequested()) {
+        openAudioLater_ = false;
+        mixer_->attach(openAudioOutput());
+    }
     backend_->present(*display_, *above_);
+    frameShown_ = true;
     if (options_.frames) {
         // A timed start: the line marks the moment the first frame is shown.
         if (++steps_ == 1) log::print("first frame shown");
         if (steps_ >= *options_.frames) requestExit();
-    }
-    // A muted run leaves the device closed until it is unmuted: nothing is
-    // heard, and a quiet room's sound server is not even woken.
-    if (openAudioLater_ && !mixer_->isMuted() && !exitRequested()) {
-        openAudioLater_ = false;
-        mixer_->attach(openAudioOutput());
     }
 }
 

@@ -69,7 +69,7 @@ struct RunOptions {
 /// Stand-ins a test can hand the app instead of the real platform pieces.
 /// Whatever is left null is made as the run's options say: links are only
 /// recorded in headless runs, and only a window gets a sound device, opened
-/// after its first frame and not before the mixer is first unmuted (a run
+/// in a step after its first frame's and not before the mixer is first unmuted (a run
 /// that starts muted touches no sound device until it is heard).
 struct AppParts {
     std::unique_ptr<HttpClient> http;
@@ -209,7 +209,8 @@ private:
     std::optional<double> lastStepMs_;
     double owedMs_ = 0;
     int steps_ = 0;
-    bool openAudioLater_ = false;  // until the first unmuted frame has been shown
+    bool openAudioLater_ = false;  // until a step after the first frame finds the mixer unmuted
+    bool frameShown_ = false;
 };
 
 }  // namespace engine

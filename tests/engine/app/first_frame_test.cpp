@@ -37,9 +37,9 @@ std::unique_ptr<App> dummyWindowApp() {
 }
 
 // A request the game makes while it starts (the service's launch count does)
-// goes out only after the first frame, and the sound device opens after it:
-// neither libcurl nor SDL_mixer (nor the libraries they bring) is even loaded
-// for that frame.
+// goes out only after the first frame, and the sound device opens in the
+// next step: neither libcurl nor SDL_mixer (nor the libraries they bring) is
+// even loaded in the first frame's step.
 [[noreturn]] void requestMadeBeforeTheFirstFrame() {
     const std::unique_ptr<App> window = dummyWindowApp();
     App& app = *window;
@@ -47,8 +47,10 @@ std::unique_ptr<App> dummyWindowApp() {
     app.http().get("http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/",
                    [&](const HttpResponse& r) { answer = r; });
     if (libcurlLoaded() || sdlMixerLoaded()) failFirstFrame("libcurl or SDL_mixer was loaded at start");
-    app.step();  // the first frame, shown, and then the sound device opened
+    app.step();  // the first frame, shown; a browser puts it on screen once the step returns
     if (libcurlLoaded()) failFirstFrame("libcurl was loaded for the first frame");
+    if (sdlMixerLoaded()) failFirstFrame("SDL_mixer was loaded in the first frame's step");
+    app.step();  // the next one opens the sound device
     if (!sdlMixerLoaded()) failFirstFrame("SDL_mixer was not loaded for the sound device");
     app.http().awaitOutstanding();
     if (!libcurlLoaded()) failFirstFrame("libcurl was not loaded by the request");
