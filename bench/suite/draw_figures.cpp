@@ -159,7 +159,10 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
     auto overlay = engine::Group::create();
 
     for (int n : {100, 1000, 10000}) {
-        const int repeats = n >= 10000 ? 2 : 10;
+        // Up to a thousand sprites, a turn is one frame and a round ten
+        // turns; ten thousand take two frames a turn, one turn a round.
+        const int repeats = n >= 10000 ? 2 : 1;
+        const int turns = n >= 10000 ? 1 : SHORT_TURNS_PER_ROUND;
         for (bool fractional : {false, true}) {
             engine::Display display(backend.textures(), config.contentSize);
             for (int i = 0; i < n; ++i) {
@@ -213,9 +216,9 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
                        repeats;
             };
             const std::string name = "sprites_" + std::to_string(n) + (fractional ? "_fractional" : "");
-            out.push_back(versus(name, alternate(rounds, ours, copies), "ms cpu", "raw SDL_RenderCopyF"));
-            out.push_back(
-                versus(name + "_vs_geometry", alternate(rounds, ours, triangles), "ms cpu", "raw SDL_RenderGeometry"));
+            out.push_back(versus(name, alternate(rounds * turns, ours, copies), "ms cpu", "raw SDL_RenderCopyF"));
+            out.push_back(versus(name + "_vs_geometry", alternate(rounds * turns, ours, triangles), "ms cpu",
+                                 "raw SDL_RenderGeometry"));
             SDL_DestroyTexture(texture);
         }
     }
@@ -230,23 +233,25 @@ void spriteFigures(int rounds, const std::string& scratch, std::vector<Figure>& 
         // Both pictures are opaque, and the engine copies opaque pictures
         // unblended: so does the baseline, or it does more work than ours.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        // A copy takes well under a millisecond: a turn is fifty of them.
+        constexpr int COPIES = 50;
         auto ours = [&] {
             return cpuMs([&] {
-                       for (int r = 0; r < 10; ++r) backend.draw(display, *overlay);
+                       for (int r = 0; r < COPIES; ++r) backend.draw(display, *overlay);
                    }) /
-                   10;
+                   COPIES;
         };
         auto raw = [&] {
             return cpuMs([&] {
-                       for (int r = 0; r < 10; ++r) {
+                       for (int r = 0; r < COPIES; ++r) {
                            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
                            SDL_RenderPresent(renderer);
                        }
                    }) /
-                   10;
+                   COPIES;
         };
-        out.push_back(versus(std::string("fullscreen_") + kind, alternate(rounds, ours, raw), "ms cpu",
-                             "raw SDL_RenderCopy, unblended"));
+        out.push_back(versus(std::string("fullscreen_") + kind, alternate(rounds * SHORT_TURNS_PER_ROUND, ours, raw),
+                             "ms cpu", "raw SDL_RenderCopy, unblended"));
         SDL_DestroyTexture(texture);
     }
 }

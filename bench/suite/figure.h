@@ -54,6 +54,13 @@ double median(std::vector<double> samples);
 /// round of each that is not kept, and compares what they returned.
 Comparison alternate(int rounds, const std::function<double()>& ours, const std::function<double()>& theirs);
 
+/// Work measured in one process whose turns are either very short (a few
+/// ms, where a scheduler tick weighs) or long enough for this machine's
+/// processor to slow down and speed up again within them (it does so over
+/// a second or so) is cut into this many short turns a round, so that a
+/// slowdown falls on both sides of a pair alike and the median sees many pairs.
+inline constexpr int SHORT_TURNS_PER_ROUND = 10;
+
 /// Milliseconds `work` takes, by the steady clock.
 double timeMs(const std::function<void()>& work);
 

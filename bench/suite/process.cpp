@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <utility>
 
 extern char** environ;
 
@@ -17,6 +19,18 @@ namespace {
 // What the game, the raw program and the LÖVE program print once their first frame is shown.
 constexpr const char* FIRST_FRAME_LINE = "first frame shown\n";
 }  // namespace
+
+ScopedVariable::ScopedVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* before = std::getenv(name_.c_str())) before_ = before;
+    setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable() {
+    if (before_)
+        setenv(name_.c_str(), before_->c_str(), 1);
+    else
+        unsetenv(name_.c_str());
+}
 
 ChildRun runChild(const std::vector<std::string>& argv, Output output) {
     const bool captureOutput = output != Output::Dropped;

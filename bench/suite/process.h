@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ enum class Output {
     /// Read until its "first frame shown" line, when the child is ended at
     /// once: its processor time is then the time to its first frame.
     UntilFirstFrame,
+};
+
+/// Sets an environment variable while it lives (for this process and the
+/// children it starts meanwhile), then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> before_;
 };
 
 /// Runs `argv` to its end; standard error is dropped, standard output as

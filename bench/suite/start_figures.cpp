@@ -103,7 +103,8 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     }
 
     // Each start is ended at its "first frame shown" line: its processor
-    // time is its work to that moment. A start is short: it takes twice the rounds.
+    // time is its work to that moment. A start is short, and two starts
+    // moments apart differ by a third: it takes six times the rounds.
     // The game as it runs here, which draws in software where there is no
     // graphics card, and the same game made to keep GL, as the baselines do.
     const auto gameStart = [&] {
@@ -113,14 +114,12 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
         gameStart,
         [&] { return runChild({raw}, Output::UntilFirstFrame); },
         [&] {
-            setenv("SDL_RENDER_DRIVER", "opengl", 1);
-            const ChildRun run = gameStart();
-            unsetenv("SDL_RENDER_DRIVER");
-            return run;
+            const ScopedVariable keepGl("SDL_RENDER_DRIVER", "opengl");
+            return gameStart();
         },
     };
     if (love) starts.push_back([&] { return runChild({paths.at("--love"), startDir}, Output::UntilFirstFrame); });
-    const auto started = rotate(2 * rounds, starts);
+    const auto started = rotate(6 * rounds, starts);
 
     // The tour, by the shipped game in a window, against the raw program's
     // and LÖVE's whole runs.

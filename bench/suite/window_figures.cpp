@@ -11,6 +11,7 @@
 #include "busy_levels.h"
 #include "draw_figures.h"
 #include "engine/backend/backend.h"
+#include "engine/backend/window_platform_desktop.h"
 #include "game/config.h"
 #include "love_program.h"
 #include "process.h"
@@ -96,14 +97,25 @@ private:
     int frame_ = 0;
 };
 
+// The renderer raw SDL draws `window` with: the one the engine's window
+// takes on this machine (software into the window's surface where there is
+// no graphics device, else GL).
+SDL_Renderer* rendererAsTheEngines(SDL_Window* window) {
+    if (!window) return nullptr;
+    if (!engine::sdl::drawsInSoftware()) return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 // The same sprites drawn by raw SDL calls in a window of `width` x `height`,
-// scaled from the game's content size as the engine scales them.
+// scaled from the game's content size as the engine scales them, through
+// the renderer the engine's window takes.
 class RawSprites {
 public:
     RawSprites(int width, int height)
         : scale_(double(width) / game::appConfig().contentSize.width),
           window_(SDL_CreateWindow("raw", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0)),
-          renderer_(window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr) {
+          renderer_(rendererAsTheEngines(window_)) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         if (renderer_)
             texture_ = IMG_LoadTexture(
@@ -139,11 +151,20 @@ private:
     int frame_ = 0;
 };
 
+// Processor ms per frame of `frames` frames of `sprites`.
+template <typename Sprites>
+double msPerFrame(Sprites& sprites, int frames = FRAMES) {
+    return cpuMs([&] {
+               for (int f = 0; f < frames; ++f) sprites.presentNextFrame();
+           }) /
+           frames;
+}
+
 }  // namespace
 
 void windowFigures(int rounds, const std::string& scratch, const std::string& love, std::vector<Figure>& out) {
     const engine::AppConfig config = game::appConfig();
-    // Both windows are timed by what they draw, not by the screen's refresh.
+    // Every window is timed by what it draws, not by the screen's refresh.
     auto backend = spriteWindow();
     if (!backend) {
         std::fprintf(stderr, "bench: no window (is DISPLAY set?); the window figures are left out\n");
@@ -152,31 +173,33 @@ void windowFigures(int rounds, const std::string& scratch, const std::string& lo
     const double scale = backend->pixelsPerUnit();
     const int width = int(std::lround(config.contentSize.width * scale));
     const int height = int(std::lround(config.contentSize.height * scale));
+    // The engine's window as the game draws here, against raw SDL drawing
+    // the same way.
     {
         EngineSprites sprites(*backend);
         RawSprites rawSprites(width, height);
-        auto ours = [&] {
-            return cpuMs([&] {
-                       for (int f = 0; f < FRAMES; ++f) sprites.presentNextFrame();
-                   }) /
-                   FRAMES;
-        };
-        auto raw = [&] {
-            return cpuMs([&] {
-                       for (int f = 0; f < FRAMES; ++f) rawSprites.presentNextFrame();
-                   }) /
-                   FRAMES;
-        };
-        out.push_back(versus("sprites_1000_window", alternate(rounds, ours, raw), "ms cpu", "raw SDL window"));
-        if (!love.empty()) {
-            const std::string dir = scratch + "/love_sprites";
-            writeLoveSprites(dir, scale, width, height);
-            out.push_back(versus("sprites_1000_window_love",
-                                 alternate(rounds, ours, [&] { return loveSprites(love, dir); }), "ms cpu",
-                                 "LÖVE window"));
-        }
+        const int turn = FRAMES / SHORT_TURNS_PER_ROUND;
+        const Comparison sides = alternate(
+            rounds * SHORT_TURNS_PER_ROUND, [&] { return msPerFrame(sprites, turn); },
+            [&] { return msPerFrame(rawSprites, turn); });
+        out.push_back(versus("sprites_1000_window", sides, "ms cpu", "raw SDL window, same renderer"));
     }
     backend.reset();
+    // LÖVE draws through GL: so does the engine's window it is held against.
+    if (!love.empty()) {
+        const ScopedVariable keepGl("SDL_RENDER_DRIVER", "opengl");
+        auto glBackend = spriteWindow();
+        if (glBackend) {
+            EngineSprites sprites(*glBackend);
+            const std::string dir = scratch + "/love_sprites";
+            writeLoveSprites(dir, scale, width, height);
+            out.push_back(
+                versus("sprites_1000_window_love",
+                       alternate(
+                           rounds, [&] { return msPerFrame(sprites); }, [&] { return loveSprites(love, dir); }),
+                       "ms cpu", "LÖVE window, both on GL"));
+        }
+    }
 
     // The info screen stands still: three seconds of the window loop on it,
     // once it has settled (its first frames drawn, the sound device opened).

@@ -80,11 +80,13 @@ bool hasGraphicsDevice(const std::string& devices) {
            hasEntryStartingWith(devices, "nvidia");
 }
 
+bool drawsInSoftware() { return !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGraphicsDevice("/dev"); }
+
 std::unique_ptr<WindowScreen> makeWindowScreen(SDL_Window* window) {
     // GL without a graphics card is Mesa drawing in software, and loading it
     // alone costs more than the game's whole start otherwise. A renderer the
     // player or packager named is theirs.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGraphicsDevice("/dev")) {
+    if (drawsInSoftware()) {
         if (auto screen = makeSurfaceScreen(window)) {
             log::notice("WINDOW", "drawing in software: this machine has no graphics device");
             return screen;

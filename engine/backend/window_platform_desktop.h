@@ -12,6 +12,11 @@ namespace engine::sdl {
 /// NVIDIA driver's (`nvidia*`). Without one, GL could only run in software.
 bool hasGraphicsDevice(const std::string& devices);
 
+/// Whether a window draws in software here: no graphics device
+/// (hasGraphicsDevice("/dev")) and no renderer asked for by name
+/// (SDL_RENDER_DRIVER), so that GL could only be Mesa drawing in software.
+bool drawsInSoftware();
+
 /// The screen `makeWindowScreen` makes where there is no graphics device
 /// and no renderer was asked for by name (SDL_RENDER_DRIVER): SDL's
 /// software renderer drawing into the window's own surface, with no GL
