@@ -146,28 +146,28 @@ void startFigures(int rounds, const std::map<std::string, std::string>& paths, s
     const int memoryRounds = std::min(rounds, 7);
     const auto peaked = rotate(memoryRounds, peaks);
 
-    const auto figureOf = [&](std::size_t ours, const std::string& name, const std::vector<std::vector<ChildRun>>& runs,
-                              std::size_t baseline, double ChildRun::*measure, const char* unit, const char* against) {
+    // Where each program's runs stand in `started` and in `peaked`.
+    constexpr std::size_t GAME = 0, RAW = 1, GAME_ON_GL = 2, LOVE_START = 3;
+    constexpr std::size_t LOVE_EMPTY = 2, LOVE_PICTURE = 3;
+    const auto figure = [&](const std::string& name, const std::vector<std::vector<ChildRun>>& runs, std::size_t ours,
+                            std::size_t baseline, double ChildRun::*measure, const char* unit, const char* against) {
         out.push_back(versus(name, compareRuns(runs[ours], runs[baseline], measure), unit, against));
     };
-    const auto figure = [&](const std::string& name, const std::vector<std::vector<ChildRun>>& runs,
-                            std::size_t baseline, double ChildRun::*measure, const char* unit,
-                            const char* against) { figureOf(0, name, runs, baseline, measure, unit, against); };
     if (love) {
-        figure("cold_start", started, 3, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
-        figure("cold_start_clock", started, 3, &ChildRun::firstFrameMs, "ms", "empty LÖVE program");
-        figureOf(2, "cold_start_gl", started, 3, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
-        figure("peak_memory_window", peaked, 2, &ChildRun::peakMemoryMb, "MB", "empty LÖVE program");
-        figure("peak_memory_window_vs_love_picture", peaked, 3, &ChildRun::peakMemoryMb, "MB",
+        figure("cold_start", started, GAME, LOVE_START, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
+        figure("cold_start_clock", started, GAME, LOVE_START, &ChildRun::firstFrameMs, "ms", "empty LÖVE program");
+        figure("cold_start_gl", started, GAME_ON_GL, LOVE_START, &ChildRun::cpuMs, "ms cpu", "empty LÖVE program");
+        figure("peak_memory_window", peaked, GAME, LOVE_EMPTY, &ChildRun::peakMemoryMb, "MB", "empty LÖVE program");
+        figure("peak_memory_window_vs_love_picture", peaked, GAME, LOVE_PICTURE, &ChildRun::peakMemoryMb, "MB",
                "LÖVE drawing one picture");
     }
     spriteMemoryFigure(memoryRounds, paths.at("--self"), scratch.string(), love ? paths.at("--love") : "", width,
                        height, out);
     const std::string vsRaw = love ? "_vs_raw_sdl" : "";
-    figure("cold_start" + vsRaw, started, 1, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
-    figure("cold_start_clock" + vsRaw, started, 1, &ChildRun::firstFrameMs, "ms", "raw SDL program");
-    figureOf(2, "cold_start_gl" + vsRaw, started, 1, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
-    figure("peak_memory_window" + vsRaw, peaked, 1, &ChildRun::peakMemoryMb, "MB", "raw SDL program");
+    figure("cold_start" + vsRaw, started, GAME, RAW, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
+    figure("cold_start_clock" + vsRaw, started, GAME, RAW, &ChildRun::firstFrameMs, "ms", "raw SDL program");
+    figure("cold_start_gl" + vsRaw, started, GAME_ON_GL, RAW, &ChildRun::cpuMs, "ms cpu", "raw SDL program");
+    figure("peak_memory_window" + vsRaw, peaked, GAME, RAW, &ChildRun::peakMemoryMb, "MB", "raw SDL program");
 }
 
 }  // namespace bench

@@ -181,16 +181,16 @@ void App::showFrame() {
     // a frame on screen only once the step that drew it has returned. A muted
     // run leaves the device closed until it is unmuted: nothing is heard, and
     // a quiet room's sound server is not even woken.
-    if (openAudioLater_ && frameShown_ && !mixer_->isMuted() && !exitRequested()) {
+    if (openAudioLater_ && framesShown_ > 0 && !mixer_->isMuted() && !exitRequested()) {
         openAudioLater_ = false;
         mixer_->attach(openAudioOutput());
     }
     backend_->present(*display_, *above_);
-    frameShown_ = true;
+    ++framesShown_;
     if (options_.frames) {
         // A timed start: the line marks the moment the first frame is shown.
-        if (++steps_ == 1) log::print("first frame shown");
-        if (steps_ >= *options_.frames) requestExit();
+        if (framesShown_ == 1) log::print("first frame shown");
+        if (framesShown_ >= *options_.frames) requestExit();
     }
 }
 

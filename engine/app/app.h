@@ -208,9 +208,8 @@ private:
     bool windowMissing_ = false;
     std::optional<double> lastStepMs_;
     double owedMs_ = 0;
-    int steps_ = 0;
-    bool openAudioLater_ = false;  // until a step after the first frame finds the mixer unmuted
-    bool frameShown_ = false;
+    std::int64_t framesShown_ = 0;  // an int would run out after 414 days at 60 a second
+    bool openAudioLater_ = false;   // until a step after the first frame finds the mixer unmuted
 };
 
 }  // namespace engine
